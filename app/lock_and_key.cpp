@@ -1,0 +1,32 @@
+#include "app/lock_and_key.h"
+
+#include "app/scene_names.h"
+
+namespace gullywump {
+namespace {
+
+constexpr int sitesInTable = 10;  // Saved games have room for two more than exist.
+
+}  // namespace
+
+void LockAndKey::loadLockAndKey() {
+    for (int site = 1; site <= sitesInTable; ++site) {
+        for (int level = 1; level <= levelsPerSite; ++level) {
+            const std::string key = levelScene(site, level);
+            if (!settings_.loadVar(key)) settings_.saveVar(key, 0.0);
+            unlocked_[key] = settings_.isOn(key);
+        }
+    }
+    unlocked_[levelScene(1, 1)] = true;
+}
+
+bool LockAndKey::isUnlocked(const std::string& level) const {
+    return unlocked_.contains(level) && unlocked_.at(level);
+}
+
+void LockAndKey::unlock(const std::string& level) {
+    unlocked_[level] = true;
+    settings_.saveVar(level, 1.0);
+}
+
+}  // namespace gullywump

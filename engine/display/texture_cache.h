@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/display/fonts.h"
+#include "engine/display/pictures.h"
+#include "engine/host/sdl.h"
+
+namespace gullywump {
+
+/// Pictures and rendered texts, kept on the graphics card while they are in use.
+class TextureCache {
+public:
+    struct Entry {
+        SdlPointer<SDL_Texture> texture;
+        Size pixels;
+        long lastUsed = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+    const Entry& picture(const Picture& picture, bool doubleSize);
+    const Entry& text(Font& font, const std::string& text, float pixelSize, TextLayer layer);
+
+    /// Once per drawn frame: drops old texts, and the large pictures of scenes gone by.
+    void age();
+    void clear();
+
+private:
+    Entry upload(SDL_Surface& surface);
+
+    SDL_Renderer& renderer_;
+    long drawnFrames_ = 0;
+    std::map<std::pair<const Picture*, bool>, Entry> pictures_;
+    std::map<std::tuple<const Font*, float, TextLayer, std::string>, Entry> texts_;
+};
+
+}  // namespace gullywump

@@ -1,0 +1,25 @@
+#include "engine/engine.h"
+
+namespace gullywump {
+
+Engine::Engine(Host machine, std::unique_ptr<Speaker> speaker, std::uint32_t seed)
+    : host(std::move(machine)), random(seed),
+      audio(host.dataFolder / "assets/sounds", std::move(speaker)),
+      stage(clock, host.dataFolder / "assets/pictures"), alerts(stage, displayFontFile()) {
+    // If this fails, whatever first tries to save there says so.
+    std::error_code ignored;
+    create_directories(host.documentsFolder, ignored);
+}
+
+void Engine::runFrame() {
+    audio.runFrame();
+    clock.runFrame();
+    stage.freeDiscarded();
+}
+
+void Engine::touch(const Touch& touch) {
+    stage.finger.touch(touch);
+    stage.freeDiscarded();
+}
+
+}  // namespace gullywump

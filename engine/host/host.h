@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "engine/core/files.h"
+
+namespace gullywump {
+
+/// What the game needs of the machine that it runs on.
+struct Host {
+    std::string platformName;
+    Path dataFolder;       ///< What came with the game.
+    Path documentsFolder;  ///< What the game saves.
+    std::ostream& console;
+    std::function<void(const std::string& url)> urlOpener;
+
+    /// An address that is not configured opens nothing.
+    void openUrl(const std::string& url) const {
+        if (!url.empty()) urlOpener(url);
+    }
+};
+
+/// The real machine. Saves go to the user's XDG data folder unless another is given.
+Host desktopHost(const std::optional<Path>& documentsFolder);
+
+/// Found from where the running program lies, both in a build folder and once installed.
+Path findDataFolder();
+
+/// The font that was found when the build was configured.
+Path displayFontFile();
+
+}  // namespace gullywump

@@ -1,0 +1,157 @@
+#include "engine/host/window.h"
+
+#include <thread>
+
+#include "engine/display/renderer.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/sdl.h"
+
+namespace gullywump {
+namespace {
+
+using RealTime = std::chrono::steady_clock;
+
+constexpr int firstWidth = 960;
+constexpr int firstHeight = 640;
+constexpr int usualRefreshRate = 60;
+
+SdlPointer<SDL_Window> openWindow(const WindowOptions& options) {
+    // With no display, SDL falls back on a driver that shows nothing, and reports success.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        throw std::runtime_error("cannot open a window: no display was found");
+    }
+
+    const auto icon = loadSurface(options.icon);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    auto window = require(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, firstWidth, firstHeight, flags),
+                          "cannot open a window");
+    SDL_SetWindowMinimumSize(window.get(), firstWidth / 4, firstHeight / 4);
+    SDL_SetWindowIcon(window.get(), icon.get());
+    return window;
+}
+
+}  // namespace
+
+class Window::Desktop {
+public:
+    explicit Desktop(const WindowOptions& options) : window_(openWindow(options)) {
+        // Each device speaks for itself, so that one touch never arrives twice.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    }
+
+    void run(Engine& engine) {
+        FramePacer pacer;
+        auto last = RealTime::now();
+        while (isOpen_) {
+            for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, engine);
+            if (isMinimised_) {
+                SDL_WaitEvent(nullptr);
+                last = RealTime::now();
+                continue;
+            }
+
+            const auto now = RealTime::now();
+            for (int due = pacer.advance(now - last); due > 0; --due) engine.runFrame();
+            last = now;
+            draw(engine.stage, pacer.blend());
+
+            // Where waiting for the display does not work. A little short, for where it does.
+            std::this_thread::sleep_until(now + refreshInterval() * 0.9);
+        }
+    }
+
+    void draw(const Stage& stage, float blend) {
+        renderer_.drawStage(stage, blend);
+        SDL_RenderPresent(target_.get());
+    }
+
+private:
+    /// A finger on a touch screen, or none for the mouse.
+    using Pointer = std::optional<SDL_FingerID>;
+
+    std::chrono::duration<double> refreshInterval() const {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+        return 1.0s / (mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate);
+    }
+
+    void handle(const SDL_Event& event, Engine& engine) {
+        const auto mouse = [&](Phase phase, int x, int y) {
+            int width = 1;
+            int height = 1;
+            SDL_GetWindowSize(window_.get(), &width, &height);
+            point(engine, {}, phase,
+                  {static_cast<float>(x) / static_cast<float>(width),
+                   static_cast<float>(y) / static_cast<float>(height)});
+        };
+        const auto button = [&](Phase phase) {
+            if (event.button.button == SDL_BUTTON_LEFT)
+                mouse(phase, event.button.x, event.button.y);
+        };
+        const auto finger = [&](Phase phase) {
+            point(engine, event.tfinger.fingerId, phase, {event.tfinger.x, event.tfinger.y});
+        };
+
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN: return button(Phase::began);
+            case SDL_MOUSEMOTION: return mouse(Phase::moved, event.motion.x, event.motion.y);
+            case SDL_MOUSEBUTTONUP: return button(Phase::ended);
+            case SDL_FINGERDOWN: return finger(Phase::began);
+            case SDL_FINGERMOTION: return finger(Phase::moved);
+            case SDL_FINGERUP: return finger(Phase::ended);
+            case SDL_WINDOWEVENT: return handle(event.window, engine);
+            case SDL_RENDER_DEVICE_RESET: return renderer_.forgetTextures();
+            case SDL_QUIT: isOpen_ = false;
+        }
+    }
+
+    void handle(const SDL_WindowEvent& event, Engine& engine) {
+        isMinimised_ = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+        engine.audio.setSuspended(isMinimised_);
+        if (isMinimised_ || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            isDown_ = false;
+            engine.stage.finger.interrupt();
+        }
+    }
+
+    /// The first pointer to come down is the finger until it lifts. `share` is of the window's
+    /// size.
+    void point(Engine& engine, Pointer pointer, Phase phase, Vec2 share) {
+        if (isDown_ ? pointer != pointer_ : phase != Phase::began) return;
+        pointer_ = pointer;
+        isDown_ = phase != Phase::ended;
+
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(target_.get(), &width, &height);
+        const Vec2 pixel{share.x * static_cast<float>(width), share.y * static_cast<float>(height)};
+        engine.touch({phase, renderer_.letterbox().undo(pixel)});
+    }
+
+    SdlSubsystem video_{SDL_INIT_VIDEO, "cannot open a window"};
+    SdlPointer<SDL_Window> window_;
+    SdlPointer<SDL_Renderer> target_ =
+        require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                "cannot draw in the window");
+    Renderer renderer_{*target_};
+
+    Pointer pointer_;
+    bool isDown_ = false;
+    bool isMinimised_ = false;
+    bool isOpen_ = true;
+};
+
+Window::Window(const WindowOptions& options) : desktop_(std::make_unique<Desktop>(options)) {}
+
+Window::~Window() = default;
+
+void Window::run(Engine& engine) { desktop_->run(engine); }
+
+void Window::draw(const Stage& stage, float blend) { desktop_->draw(stage, blend); }
+
+}  // namespace gullywump

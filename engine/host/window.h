@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace gullywump {
+
+struct WindowOptions {
+    std::string title;
+    Path icon;
+    bool isFullscreen = false;
+};
+
+/// The player's way to an engine: runs its frames in real time, draws them at the display's own
+/// rate, and makes a finger of the touch screen or the left mouse button.
+class Window {
+public:
+    /// Throws if there is no display.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// Returns when the player closes the window.
+    void run(Engine& engine);
+
+    /// Shows the stage `blend` of the way from its last frame but one to its last.
+    void draw(const Stage& stage, float blend);
+
+private:
+    class Desktop;
+    std::unique_ptr<Desktop> desktop_;
+};
+
+}  // namespace gullywump

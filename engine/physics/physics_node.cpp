@@ -1,0 +1,136 @@
+#include "engine/physics/physics_node.h"
+
+#include "engine/physics/units.h"
+#include "engine/physics/world.h"
+
+namespace gullywump {
+namespace {
+
+b2BodyType toBox2d(BodyType type) {
+    if (type == BodyType::static_) return b2_staticBody;
+    return type == BodyType::dynamic ? b2_dynamicBody : b2_kinematicBody;
+}
+
+void addFixtures(b2Body& body, const BodyDefinition& definition) {
+    b2FixtureDef fixture;
+    fixture.density = definition.material.density;
+    fixture.friction = definition.material.friction;
+    fixture.restitution = definition.material.bounce;
+    fixture.filter.categoryBits = definition.group.category;
+    fixture.filter.maskBits = definition.group.mask;
+    fixture.isSensor = definition.isSensor;
+
+    if (definition.outline.radius > 0) {
+        b2CircleShape shape;
+        shape.m_radius = definition.outline.radius / unitsPerMetre;
+        fixture.shape = &shape;
+        body.CreateFixture(&fixture);
+    }
+    for (const Polygon& corners : definition.outline.polygons) {
+        std::array<b2Vec2, b2_maxPolygonVertices> vertices{};
+        std::ranges::transform(corners, vertices.begin(), toMetres);
+        b2PolygonShape shape;
+        shape.Set(vertices.data(), static_cast<int32>(corners.size()));
+        fixture.shape = &shape;
+        body.CreateFixture(&fixture);
+    }
+}
+
+}  // namespace
+
+PhysicsNode::~PhysicsNode() { removeBody(); }
+
+void PhysicsNode::addBody(World& world, const BodyDefinition& definition) {
+    removeBody();
+    b2BodyDef body;
+    body.type = toBox2d(definition.type);
+    body.position = toMetres(position());
+    body.angle = toRadians(rotation());
+    body.linearDamping = definition.damping.linear;
+    body.angularDamping = definition.damping.angular;
+    body.fixedRotation = definition.isFixedRotation;
+    body.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+
+    world_ = world;
+    definition_ = std::make_unique<BodyDefinition>(definition);
+    body_ = world.box2d_->CreateBody(&body);
+    addFixtures(*body_, definition);
+}
+
+void PhysicsNode::removeBody() {
+    if (body_ != nullptr && world_) world_->box2d_->DestroyBody(body_);
+    body_ = nullptr;
+}
+
+void PhysicsNode::followBody() {
+    Pose& pose = changePose();
+    pose.position = toUnits(body_->GetPosition());
+    pose.rotation = toDegrees(body_->GetAngle());
+}
+
+void PhysicsNode::onPlaced() {
+    if (body_ == nullptr) return;
+    body_->SetTransform(toMetres(position()), toRadians(rotation()));
+    wakeNeighbours();
+}
+
+// Box2D lets sleepers lie when what they rest on or hang from is moved by hand.
+void PhysicsNode::wakeNeighbours() {
+    body_->SetAwake(true);
+    for (auto* edge = body_->GetJointList(); edge != nullptr; edge = edge->next) {
+        edge->other->SetAwake(true);
+    }
+    for (auto* edge = body_->GetContactList(); edge != nullptr; edge = edge->next) {
+        edge->other->SetAwake(true);
+    }
+}
+
+void PhysicsNode::setBodyType(BodyType type) {
+    if (body_ == nullptr) return;
+    definition_->type = type;
+    body_->SetType(toBox2d(type));
+}
+
+void PhysicsNode::setSensor(bool isSensor) {
+    if (body_ == nullptr) return;
+    definition_->isSensor = isSensor;
+    for (auto* fixture = body_->GetFixtureList(); fixture != nullptr;
+         fixture = fixture->GetNext()) {
+        fixture->SetSensor(isSensor);
+    }
+    wakeNeighbours();
+}
+
+void PhysicsNode::setBullet(bool isBullet) {
+    if (body_ != nullptr) body_->SetBullet(isBullet);
+}
+
+Vec2 PhysicsNode::linearVelocity() const {
+    return body_ != nullptr ? toUnits(body_->GetLinearVelocity()) : Vec2{};
+}
+
+void PhysicsNode::setLinearVelocity(Vec2 velocity) {
+    if (body_ != nullptr) body_->SetLinearVelocity(toMetres(velocity));
+}
+
+void PhysicsNode::stopMoving() {
+    setLinearVelocity({});
+    if (body_ != nullptr) body_->SetAngularVelocity(0);
+}
+
+// Forces on a paused world would pile up, and all act at once when it resumes.
+bool PhysicsNode::takesForces() const { return body_ != nullptr && !world_->isPaused(); }
+
+void PhysicsNode::applyForce(Vec2 force, Vec2 point) {
+    if (takesForces()) body_->ApplyForce(unscaled(force), toMetres(point), true);
+}
+
+void PhysicsNode::applyLinearImpulse(Vec2 impulse, Vec2 point) {
+    if (takesForces()) body_->ApplyLinearImpulse(unscaled(impulse), toMetres(point), true);
+}
+
+void PhysicsNode::applyTorque(float torque) {
+    if (takesForces()) body_->ApplyTorque(torque, true);
+}
+
+}  // namespace gullywump

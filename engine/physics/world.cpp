@@ -1,0 +1,123 @@
+#include "engine/physics/world.h"
+
+#include "engine/physics/units.h"
+
+namespace gullywump {
+namespace {
+
+// With one step a frame, long jointed chains tear apart under a hard pull.
+constexpr int stepsPerFrame = 2;
+constexpr float secondsPerStep = 1.0F / (framesPerSecond * stepsPerFrame);
+constexpr int velocityIterations = 8;
+constexpr int positionIterations = 3;
+
+PhysicsNode* nodeOf(b2Body* body) {
+    return reinterpret_cast<PhysicsNode*>(body->GetUserData().pointer);
+}
+
+}  // namespace
+
+class World::Listener final : public b2ContactListener, public b2DestructionListener {
+public:
+    explicit Listener(World& world) : world_(world) {}
+
+    void BeginContact(b2Contact* contact) override { record(*contact, Phase::began); }
+    void EndContact(b2Contact* contact) override { record(*contact, Phase::ended); }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override { record(*contact, {}); }
+
+    void SayGoodbye(b2Joint* joint) override { world_.pivots_.erase(joint); }
+    void SayGoodbye(b2Fixture*) override {}
+
+private:
+    void record(b2Contact& contact, std::optional<Phase> phase) {
+        // Outside a step, a contact only ends because a body was removed or changed its type.
+        if (!world_.box2d_->IsLocked()) return;
+        PhysicsNode* a = nodeOf(contact.GetFixtureA()->GetBody());
+        PhysicsNode* b = nodeOf(contact.GetFixtureB()->GetBody());
+        for (const Report& report : {Report{a, b, phase}, Report{b, a, phase}}) {
+            if (phase ? report.node->wantsContacts : report.node->wantsPreCollisions) {
+                world_.reports_.push_back(report);
+            }
+        }
+    }
+
+    World& world_;
+};
+
+World::World(Node& owner, Vec2 gravity)
+    : listener_(std::make_unique<Listener>(*this)),
+      box2d_(std::make_unique<b2World>(unscaled(gravity))) {
+    box2d_->SetContactListener(listener_.get());
+    box2d_->SetDestructionListener(listener_.get());
+    box2d_->SetAutoClearForces(false);
+    owner.clock().repeat(Clock::Round::physics, owner, [this] {
+        if (!isPaused_) runFrame();
+        return true;
+    });
+}
+
+World::~World() = default;
+
+Vec2 World::gravity() const { return {box2d_->GetGravity().x, box2d_->GetGravity().y}; }
+
+void World::setGravity(Vec2 gravity) {
+    if (gravity == this->gravity()) return;
+    box2d_->SetGravity(unscaled(gravity));
+    for (b2Body* body = box2d_->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        body->SetAwake(true);
+    }
+}
+
+Handle<Pivot> World::newPivot(PhysicsNode& first, PhysicsNode& second, Vec2 anchor,
+                              std::optional<Limits> limits) {
+    if (first.body_ == nullptr || second.body_ == nullptr) return {};
+    b2RevoluteJointDef definition;
+    definition.Initialize(first.body_, second.body_, toMetres(anchor));
+    if (limits) {
+        definition.enableLimit = true;
+        definition.lowerAngle = toRadians(limits->lower);
+        definition.upperAngle = toRadians(limits->upper);
+    }
+    auto* joint = static_cast<b2RevoluteJoint*>(box2d_->CreateJoint(&definition));
+    return pivots_.try_emplace(joint, *joint).first->second;
+}
+
+void World::remove(const Handle<Pivot>& pivot) {
+    if (!pivot) return;
+    b2Joint* joint = &pivot->joint_;
+    pivots_.erase(joint);
+    box2d_->DestroyJoint(joint);
+}
+
+void World::runFrame() {
+    for (int stepsLeft = stepsPerFrame; stepsLeft > 0; --stepsLeft) {
+        step();
+        if (stepsLeft == 1) box2d_->ClearForces();
+        if (stepsLeft == 1 || !reports_.empty()) followBodies();
+        deliverReports();
+    }
+}
+
+void World::step() {
+    const auto start = std::chrono::steady_clock::now();
+    box2d_->Step(secondsPerStep, velocityIterations, positionIterations);
+    timeInSolver_ += std::chrono::steady_clock::now() - start;
+}
+
+void World::followBodies() {
+    for (b2Body* body = box2d_->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->IsAwake()) nodeOf(body)->followBody();
+    }
+}
+
+void World::deliverReports() {
+    // An earlier handler may have removed either node, or made it stop listening.
+    for (const auto& [node, other, phase] : reports_) {
+        if (node->isGone() || other->isGone()) continue;
+        if (phase && node->wantsContacts) node->onContact(*phase, *other);
+        if (!phase && node->wantsPreCollisions) node->onPreCollision(*other);
+    }
+    reports_.clear();
+}
+
+}  // namespace gullywump

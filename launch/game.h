@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/app.h"
+#include "launch/scenes.h"
+#include "services/house_adverts.h"
+#include "services/local_leaderboards.h"
+#include "services/local_outbox.h"
+
+namespace gullywump {
+
+/// The whole game, put together and started. Whoever owns it drives its engine.
+class Game {
+    Configuration configuration_;
+
+public:
+    Game(const Host& host, std::unique_ptr<Speaker> speaker, std::uint32_t seed);
+
+    Engine engine;
+    Scenes scenes{engine.host.dataFolder};
+    LocalLeaderboards leaderboards{engine, configuration_.boards};
+    LocalOutbox social{engine};
+    HouseAdverts adverts{engine.stage};
+    App app;
+};
+
+}  // namespace gullywump

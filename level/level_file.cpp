@@ -1,0 +1,89 @@
+#include "level/level_file.h"
+
+#include "app/scene_names.h"
+#include "level/caption_scripts.h"
+#include "play/hero/hero.h"
+
+namespace gullywump {
+namespace {
+
+constexpr int largestCount = 1'000'000;
+
+void readSettings(Fields& level, LevelSetup& setup) {
+    setup.title = level.get<std::string>("title");
+    setup.jobSite = level.get<std::string>("jobSite");
+    setup.nextLevel = level.get<std::string>("nextLevel");
+    setup.coralGoal = level.getBetween("coralGoal", 1, largestCount);
+    setup.levelTimeGoal = level.getBetween("levelTimeGoal", 1, largestCount);
+    setup.backgroundSite = level.getBetween("backgroundSite", 1, jobSiteCount);
+    setup.seafloorY = level.find<float>("seafloorY").value_or(setup.seafloorY);
+    setup.wavesY = level.find<float>("wavesY").value_or(setup.wavesY);
+    if (const auto delay = level.findBetween("completionDelay", 0, largestCount)) {
+        setup.completionDelay = Milliseconds(*delay);
+    }
+
+    setup.scriptModule = level.find<std::string>("scriptModule").value_or(setup.scriptModule);
+    if (!captionScripts().contains(setup.scriptModule))
+        level.fail("scriptModule", "names no script");
+
+    level.table("siteFinal", [&](Fields& final) {
+        setup.siteFinal = {final.get<std::string>("badge"), final.get<std::string>("finalScene")};
+    });
+    level.table("setView", [&](Fields& view) { setup.view = view.point(); });
+}
+
+void readPlacement(Fields& fields, LevelSetup& setup, const LevelVocabulary& vocabulary) {
+    Placement placement{.constructor = fields.get<std::string>("make"),
+                        .ID = fields.find<std::string>("ID").value_or(""),
+                        .at = fields.point(),
+                        .rotation = fields.find<float>("rotation").value_or(0)};
+
+    const auto constructor = vocabulary.constructors.find(placement.constructor);
+    if (constructor == vocabulary.constructors.end()) {
+        fields.fail("make", "names no constructor: " + placement.constructor);
+    }
+    if ((placement.constructor == "newJellyFish") != (placement.ID == heroID)) {
+        fields.fail("ID", std::string("must be \"") + heroID + "\" for the hero, and for it alone");
+    }
+    if (!placement.ID.empty() &&
+        std::ranges::count(setup.placements, placement.ID, &Placement::ID) > 0) {
+        fields.fail("ID", "is taken: " + placement.ID);
+    }
+
+    placement.maker = constructor->second(fields);
+    setup.placements.push_back(std::move(placement));
+}
+
+}  // namespace
+
+LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary) {
+    LevelSetup setup{.ID = file.stem()};
+    Fields::read(file, [&](Fields& level) {
+        readSettings(level, setup);
+        level.tables("placements", [&](Fields& each) { readPlacement(each, setup, vocabulary); });
+        if (std::ranges::count(setup.placements, heroID, &Placement::ID) == 0) {
+            level.fail("placements", "must hold the hero");
+        }
+        for (const auto readVariant : vocabulary.variants) readVariant(level, setup);
+    });
+    return setup;
+}
+
+std::size_t findPlacement(const LevelSetup& setup, const std::string& name, const Fields& fields,
+                          std::string_view key, std::string_view constructor) {
+    const auto found = std::ranges::find(setup.placements, name, &Placement::ID);
+    if (name.empty() || found == setup.placements.end()) {
+        fields.fail(key, "names no placement: " + name);
+    }
+    if (!constructor.empty() && found->constructor != constructor) {
+        fields.fail(key, "must name a " + std::string(constructor));
+    }
+    return found - setup.placements.begin();
+}
+
+std::size_t readPlacementName(const LevelSetup& setup, Fields& fields, std::string_view key,
+                              std::string_view constructor) {
+    return findPlacement(setup, fields.get<std::string>(key), fields, key, constructor);
+}
+
+}  // namespace gullywump

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/fields.h"
+#include "level/level_setup.h"
+
+namespace gullywump {
+
+/// The words that a level file may use. A job site with a mechanism of its own adds its word.
+struct LevelVocabulary {
+    /// By the value of `make`: reads the placement's own keys.
+    std::map<std::string, std::function<Maker(Fields& placement)>> constructors;
+
+    /// Each looks for its key in the level, whose placements have been read, and adds its steps.
+    std::vector<void (*)(Fields& level, LevelSetup& setup)> variants;
+};
+
+/// The whole file is checked before anything is built. Throws DataError.
+LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary);
+
+/// For variants: the index of the placement called `name`, which `key` gave. It must be made by
+/// `constructor`, if one is given.
+std::size_t findPlacement(const LevelSetup& setup, const std::string& name, const Fields& fields,
+                          std::string_view key, std::string_view constructor = {});
+
+/// The same, for the name under `key`.
+std::size_t readPlacementName(const LevelSetup& setup, Fields& fields, std::string_view key,
+                              std::string_view constructor = {});
+
+}  // namespace gullywump

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "play/game_screen.h"
+
+namespace gullywump {
+
+class LevelScene;
+
+/// A constructor with everything but its place already filled in.
+using Maker = std::function<GameObject&(GameScreen& screen, Vec2 at)>;
+
+struct Placement {
+    std::string constructor;
+    std::string ID;  ///< Empty unless something has to name it.
+    Vec2 at;
+    float rotation = 0;
+    Maker maker;
+
+    GameObject& place(GameScreen& screen) const {
+        GameObject& object = maker(screen, at);
+        if (!ID.empty()) object.ID = ID;
+        if (rotation != 0) object.setRotation(rotation);
+        return object;
+    }
+};
+
+struct SiteFinal {
+    std::string badge;
+    std::string finalScene;
+};
+
+using LevelStep = std::function<void(LevelScene& level)>;
+
+/// All that makes one level differ from another. docs/levels-and-assets.md explains the fields.
+struct LevelSetup {
+    std::string ID;
+    std::string jobSite;
+    std::string title;
+    std::string nextLevel;
+    int coralGoal = 0;
+    int levelTimeGoal = 0;
+    int backgroundSite = 1;
+    std::string scriptModule = "scn_level1_5script";
+    Milliseconds completionDelay = 4000ms;
+    float seafloorY = 400;
+    float wavesY = -210;
+    std::optional<SiteFinal> siteFinal;
+    std::optional<Vec2> view;  ///< Where `setView` takes the game screen.
+    std::vector<Placement> placements;
+
+    // The level's variants, by when they act.
+    std::vector<LevelStep> beforePlacements;
+    std::vector<LevelStep> afterPlacements;
+    std::vector<LevelStep> atEachNewGust;
+};
+
+}  // namespace gullywump

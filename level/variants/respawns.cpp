@@ -1,0 +1,54 @@
+#include "level/level_scene.h"
+#include "level/variants/variants.h"
+#include "play/actors/red_crab.h"
+#include "play/actors/urchin.h"
+#include "play/hero/hero.h"
+
+namespace gullywump {
+namespace {
+
+constexpr int poolCheckTicks = 301;
+constexpr int poolStock = 2;
+
+void sendCrab(LevelScene& level, Vec2 at) {
+    newRedCrab(*level.gameScreen, at).setGetTarget(*level.hero);
+}
+
+}  // namespace
+
+void readCrabRespawn(Fields& fields, LevelSetup& setup) {
+    fields.table("crabRespawn", [&](Fields& respawn) {
+        const int threshold = respawn.get<int>("below");
+        std::vector<Vec2> points;
+        respawn.tables("points", [&](Fields& point) { points.push_back(point.point()); });
+        if (points.empty()) respawn.fail("points", "is missing");
+
+        addAtEachNewGust(fields, "crabRespawn", setup, [=](LevelScene& level) {
+            if (level.gameScreen->count(ActorType::crab) >= threshold) return;
+            for (const Vec2 point : points) sendCrab(level, point);
+        });
+    });
+}
+
+void readPoolRespawn(Fields& fields, LevelSetup& setup) {
+    fields.table("poolRespawn", [&](Fields& respawn) {
+        std::optional<Vec2> crab;
+        std::optional<UrchinParameters> urchin;
+        respawn.table("crab", [&](Fields& each) { crab = each.point(); });
+        respawn.table("urchin", [&](Fields& each) {
+            urchin = {each.point(), each.findLetter("urchinType", urchinTypes).value_or('p')};
+        });
+
+        setup.afterPlacements.emplace_back([=](LevelScene& level) {
+            level.everyTick([=, &level] {
+                if (level.timeCounter % poolCheckTicks != 0) return;
+                GameScreen& screen = *level.gameScreen;
+                if (crab && screen.count(ActorType::crab) < poolStock) sendCrab(level, *crab);
+                if (urchin && screen.count(ActorType::urchin) < poolStock)
+                    newUrchin(screen, *urchin);
+            });
+        });
+    });
+}
+
+}  // namespace gullywump

@@ -1,0 +1,191 @@
+#include "level/vocabulary.h"
+
+#include "level/variants/variants.h"
+#include "play/actors/barnacle.h"
+#include "play/actors/coral.h"
+#include "play/actors/giant_clam.h"
+#include "play/actors/jumping_crab.h"
+#include "play/actors/plankton.h"
+#include "play/actors/plankton_factory.h"
+#include "play/actors/seed.h"
+#include "play/actors/starfish.h"
+#include "play/actors/urchin.h"
+#include "play/actors/volcano.h"
+#include "play/actors/zombie_crab.h"
+#include "play/hero/hero.h"
+#include "props/kelp.h"
+#include "props/pinwheel.h"
+#include "props/rock.h"
+#include "props/seaweed.h"
+#include "props/solid_scenery.h"
+
+namespace gullywump {
+namespace {
+
+constexpr int mostEntries = 1000;
+constexpr int longestInterval = 100'000;
+
+/// For a constructor that takes a parameter struct.
+template <class Constructor, class Parameters>
+Maker with(Constructor constructor, Parameters parameters) {
+    return [=](GameScreen& screen, Vec2 at) -> GameObject& {
+        Parameters placed = parameters;
+        placed.at = at;
+        return constructor(screen, placed);
+    };
+}
+
+/// For one that takes its place and then these arguments.
+template <class Constructor, class... Arguments>
+Maker calling(Constructor constructor, Arguments... arguments) {
+    return [=](GameScreen& screen, Vec2 at) -> GameObject& {
+        return constructor(screen, at, arguments...);
+    };
+}
+
+PropType readPropType(Fields& fields, PropType usual) {
+    const auto name = fields.find<std::string>("ptype");
+    if (!name) return usual;
+    if (name == "static") return BodyType::static_;
+    if (name == "dynamic") return BodyType::dynamic;
+    if (name == "kinematic") return BodyType::kinematic;
+    if (name == "none") return std::nullopt;
+    fields.fail("ptype", R"(must be "static", "dynamic", "kinematic" or "none")");
+}
+
+BodyType readBodyType(Fields& fields, BodyType usual) {
+    if (const PropType type = readPropType(fields, usual)) return *type;
+    fields.fail("ptype", R"(cannot be "none" here)");
+}
+
+char readLetter(Fields& fields, std::string_view key, std::string_view letters, char usual) {
+    return fields.findLetter(key, letters).value_or(usual);
+}
+
+Maker readSeed(Fields& fields) {
+    return with(newSeed,
+                SeedParameters{.coralType = readLetter(fields, "coralType", coralTypes, 'B'),
+                               .ptype = readBodyType(fields, BodyType::dynamic)});
+}
+
+Maker readCoral(Fields& fields) {
+    return with(newCoral,
+                CoralParameters{.coralType = readLetter(fields, "coralType", coralTypes, 'B')});
+}
+
+Maker readUrchin(Fields& fields) {
+    return with(newUrchin,
+                UrchinParameters{.urchinType = readLetter(fields, "urchinType", urchinTypes, 'p')});
+}
+
+Maker readStarfish(Fields& fields) {
+    const char type = readLetter(fields, "starfishType", starfishTypes, 'p');
+    return with(newStarfish, StarfishParameters{.starfishType = type});
+}
+
+Maker readFactory(Fields& fields) {
+    const auto eggs = [&](const char* key) {
+        return fields.findBetween(key, 0, mostEntries).value_or(0);
+    };
+    return with(newPlanktonFactory, FactoryParameters{.numEggs = eggs("numEggs"),
+                                                      .numPepperEggs = eggs("numPepperEggs")});
+}
+
+Maker readVolcano(Fields& fields) {
+    VolcanoParameters volcano{.interval = fields.findBetween("interval", 1, longestInterval),
+                              .eruptTarget = fields.findBetween("eruptTarget", 0, mostEntries),
+                              .numEruptions = fields.findBetween("numEruptions", 0, mostEntries)};
+    volcano.pull = fields.find<float>("pull").value_or(volcano.pull);
+    return with(newVolcano, volcano);
+}
+
+Maker readBarnacle(Fields& fields) {
+    return calling(newBarnacle, readBodyType(fields, BodyType::static_));
+}
+
+Maker readRock(Fields& fields) {
+    const Maker plain =
+        with(newRock, RockParameters{.rockType = readLetter(fields, "rockType", rockTypes, 'A'),
+                                     .ptype = readBodyType(fields, BodyType::static_)});
+    if (!fields.flag("grabbableRock")) return plain;
+    return [plain](GameScreen& screen, Vec2 at) -> GameObject& {
+        GameObject& rock = plain(screen, at);
+        rock.stuck = Stuck::free;
+        return rock;
+    };
+}
+
+Maker readSeaWeed(Fields& fields) {
+    return with(newSeaWeed, SeaWeedParameters{
+                                .seaWeedType = readLetter(fields, "seaWeedType", seaWeedTypes, 'A'),
+                                .isPhysical = fields.flag("isPhysical")});
+}
+
+Maker readShadow(Fields& fields) {
+    return calling(newShadow, Size{fields.get<float>("width"), fields.get<float>("height")});
+}
+
+Maker readPinwheel2(Fields& fields) { return calling(newPinwheel2, fields.flag("reverse")); }
+
+template <auto constructor>
+Maker readPlain(Fields&) {
+    return calling(constructor);
+}
+
+auto propReader(GameObject& (*constructor)(GameScreen&, Vec2, PropType), PropType usual) {
+    return [=](Fields& fields) { return calling(constructor, readPropType(fields, usual)); };
+}
+
+template <auto constructor>
+Maker readKelp(Fields& fields) {
+    return [lift = fields.find<float>("bouyancyOverride")](GameScreen& screen,
+                                                           Vec2 at) -> GameObject& {
+        PlantCenter& hub = constructor(screen, at);
+        hub.bouyancy = lift.value_or(hub.bouyancy);
+        return hub;
+    };
+}
+
+}  // namespace
+
+LevelVocabulary commonVocabulary() {
+    return {
+        .constructors =
+            {
+                {"newJellyFish", readPlain<newJellyFish>},
+                {"newSeed", readSeed},
+                {"newCoral", readCoral},
+                {"newUrchin", readUrchin},
+                {"newStarfish", readStarfish},
+                {"newPlankton", readPlain<newPlankton>},
+                {"newPepperPlankton", readPlain<newPepperPlankton>},
+                {"newPlanktonFactory", readFactory},
+                {"newVolcano", readVolcano},
+                {"newGiantClam", readPlain<newGiantClam>},
+                {"newRedCrab", readPlain<newRedCrab>},
+                {"newJumpingCrab", readPlain<newJumpingCrab>},
+                {"newZombieCrab", readPlain<newZombieCrab>},
+                {"newBarnacle", readBarnacle},
+                {"newRock", readRock},
+                {"newTwig", propReader(newTwig, BodyType::dynamic)},
+                {"newLog", propReader(newLog, BodyType::dynamic)},
+                {"newPillar", propReader(newPillar, std::nullopt)},
+                {"newHalfPillar", propReader(newHalfPillar, BodyType::static_)},
+                {"newRoof", propReader(newRoof, BodyType::static_)},
+                {"newStairs", propReader(newStairs, BodyType::static_)},
+                {"newBlock", propReader(newBlock, BodyType::static_)},
+                {"newShadow", readShadow},
+                {"newSeaWeed", readSeaWeed},
+                {"kelp2", readKelp<kelp2>},
+                {"kelp3", readKelp<kelp3>},
+                {"kelp4", readKelp<kelp4>},
+                {"kelp5", readKelp<kelp5>},
+                {"newPinwheel", readPlain<newPinwheel>},
+                {"newPinwheel2", readPinwheel2},
+            },
+        .variants = {readTutorialLabels, readGustCurrent, readCrabChase, readKelpRider,
+                     readHingedLog, readCrabRespawn, readPoolRespawn},
+    };
+}
+
+}  // namespace gullywump

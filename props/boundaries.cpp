@@ -1,0 +1,41 @@
+#include "props/boundaries.h"
+
+namespace gullywump {
+namespace {
+
+constexpr BodyDefinition boundary(const Outline& outline) {
+    return {BodyType::static_, outline, {.friction = 0.2F, .bounce = 0.2F}, sceneryGroup};
+}
+
+constexpr Outline floorOutline = polygon({{-255, -22}, {255, -22}, {255, 18}, {-255, 18}});
+constexpr Outline surfaceOutline = polygon({{-200, -30}, {200, -30}, {200, -1}, {-200, -1}});
+
+}  // namespace
+
+std::string wavePicture(int num) { return "water-" + std::to_string(num) + ".png"; }
+
+GameObject& newInvisibleWall(GameScreen& screen, Vec2 topLeft, Size size) {
+    const Vec2 centre = topLeft + Vec2{size.width, size.height} / 2;
+    auto& wall = make<GameObject>(screen, Identity{ActorType::wall, centre, "wall"});
+    wall.alwaysHidden = true;
+    wall.isVisible = false;
+    wall.addBody(boundary(box(size)));
+    return wall;
+}
+
+GameObject& newSeafloor(GameScreen& screen, Vec2 at) {
+    auto& tile =
+        make<GameObject>(screen, Identity{ActorType::seafloor, at + Vec2{0, 4}, "seafloor"});
+    newImage(tile, "seafloor.png", {.size = Size{511, 58}});
+    tile.addBody(boundary(floorOutline));
+    return tile;
+}
+
+GameObject& newSeawaves(GameScreen& screen, Vec2 at, int num) {
+    auto& strip = make<GameObject>(screen, Identity{ActorType::sky, at, "seawaves"});
+    newImage(strip, wavePicture(num), {.size = waveSize, .alpha = 0.5F});
+    strip.addBody(boundary(surfaceOutline));
+    return strip;
+}
+
+}  // namespace gullywump
