@@ -32,7 +32,8 @@ constexpr CrabPartPlan legPlan(float side) {
             .group = zombieGroup};
 }
 constexpr float legSpeed = 400;
-constexpr float legTorque = 500000;
+// Enough to haul it along. With much more, a leg that jams flings the crab across the level.
+constexpr float legTorque = 25;
 constexpr float strideRight = 120;
 constexpr float strideLeft = -60;
 
