@@ -47,7 +47,7 @@ const std::map<std::string, std::vector<Caption>>& captionScripts() {
          }},
         {"scn_level1_8script",
          {
-             {2, toTheRight, "Whoa, there!|Mind the urchins."},
+             {2, toTheRight, "Whoa, there!|Urchins ahead!"},
              {100, toTheLeft, "Those spines|snip tentacles."},
              {200, toTheLeft, "My noggin's|tough, though."},
              {400, toTheLeft, "Crabs, barnacles|and clams will|snip 'em too."},

@@ -15,8 +15,12 @@ constexpr float cellPitch = 70;
 constexpr int cellsPerRow = 4;
 constexpr float lockedAlpha = 0.4F;
 
-constexpr float arrowsY = 272;
+// High enough to stay clear of what rolls about on the showcase's floor.
+constexpr Vec2 backPlace{40, 254};
+constexpr Vec2 nextPlace{440, 254};
+
 constexpr int lavaBay = 6;
+constexpr Vec2 backPlaceBesideVolcano{130, 274};
 
 void addLevelGrid(Scene& page, int site) {
     for (int i = 0; i < levelsPerSite; ++i) {
@@ -44,16 +48,15 @@ Scene& newJobSitePage(Group& parent, App& app, int site) {
     newSandText(page, siteNames.at(site - 1), {101, 72}, 48, anchor::left, Shadow::black);
 
     const std::string prevJobsite = site > 1 ? jobSiteScene(site - 1) : homeScene;
-    const float backX = site == lavaBay ? 122 : 40;  // A volcano stands in the usual place.
-    newButton(
-        page,
-        {.picture = "Bback_off.png", .at = {backX, arrowsY}, .onRelease = goTo(app, prevJobsite)});
+    newButton(page, {.picture = "Bback_off.png",
+                     .at = site == lavaBay ? backPlaceBesideVolcano : backPlace,
+                     .onRelease = goTo(app, prevJobsite)});
     addLevelGrid(page, site);
     if (site < jobSiteCount) {
         const std::string nextJobsite = jobSiteScene(site + 1);
         newButton(
             page,
-            {.picture = "but_next.png", .at = {440, arrowsY}, .onRelease = goTo(app, nextJobsite)});
+            {.picture = "but_next.png", .at = nextPlace, .onRelease = goTo(app, nextJobsite)});
     }
     newMainMenuButton(page);
 

@@ -56,12 +56,16 @@ void starfishBeach(GameScreen& screen) {
 }
 
 void rockJetty(GameScreen& screen) {
+    // It overshoots a little further at each turn, and without drag would run off the floor.
+    constexpr float speedKept = 0.97F;
+
     RedCrab& crab = newRedCrab(screen, {310, 310});
     addFloor(screen);
     screen.clock().everyFrame(crab, [&crab] {
         const float middle = screenArea.centre().x;
         if (crab.x() > middle) crab.move(RedCrab::Direction::left);
         if (crab.x() < middle) crab.move(RedCrab::Direction::right);
+        crab.setLinearVelocity(crab.linearVelocity() * speedKept);
     });
 }
 

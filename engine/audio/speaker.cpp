@@ -16,6 +16,7 @@ constexpr int bufferSamples = 1024;
 class MixerSpeaker final : public Speaker {
 public:
     MixerSpeaker() {
+        const MutedStderr muted;
         if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) != 0) {
             throw std::runtime_error(std::string("no sound device: ") + Mix_GetError());
         }

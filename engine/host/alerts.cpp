@@ -14,6 +14,9 @@ constexpr float titleSize = 28;
 constexpr float messageSize = 20;
 constexpr float buttonTextSize = 18;
 
+// The black margins of a wide or a tall window can be touched too.
+constexpr Box anyWindow = screenArea.grownBy(1e6F);
+
 constexpr float halfWidth = 205;
 constexpr float halfTableWidth = 120;
 constexpr float padding = 14;
@@ -86,9 +89,8 @@ void Alerts::click(std::size_t button) {
 void Alerts::present() {
     const Alert& alert = queue_.front();
     view_ = newGroup(stage_);
-    newRectangle(*view_, drawnArea, {.fill = black.faded(0.45F)}).onTouch = [](const Touch&) {
-        return true;
-    };
+    newRectangle(*view_, drawnArea, {.fill = black.faded(0.45F)});
+    newRectangle(*view_, anyWindow, {}).onTouch = [](const Touch&) { return true; };
 
     Group& panel = newGroup(*view_);
     float y = padding;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/files.h"
+#include "engine/host/muted_stderr.h"
 
 namespace gullywump {
 
@@ -39,6 +40,7 @@ inline SdlPointer<SDL_Surface> loadSurface(const Path& file) {
 class SdlSubsystem {
 public:
     SdlSubsystem(Uint32 flag, const std::string& failure) : flag_(flag) {
+        const MutedStderr muted;
         if (SDL_InitSubSystem(flag) != 0) throw std::runtime_error(failure + ": " + SDL_GetError());
     }
     SdlSubsystem(const SdlSubsystem&) = delete;

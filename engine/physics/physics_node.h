@@ -74,7 +74,8 @@ protected:
     bool wantsContacts = false;
     bool wantsPreCollisions = false;
 
-    /// A contact began or ended. Never because a body was removed or changed its type.
+    /// A contact began or ended. None ends because a body was removed or changed its type, though
+    /// after a change of type those that still hold begin again.
     virtual void onContact(Phase /*phase*/, PhysicsNode& /*other*/) {}
     /// The two bodies press on each other: reported for every step in which they do.
     virtual void onPreCollision(PhysicsNode& /*other*/) {}

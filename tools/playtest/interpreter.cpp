@@ -94,7 +94,9 @@ Json execute(Driver& driver, Photographer& photographer, Words words) {
     } else if (command == "panorama") {
         photographer.panorama(driver, words.rest("a file"));
     } else if (command == "outlines") {
-        photographer.showsOutlines = words.oneOf("on or off", {"off", "on"}) == 1;
+        const bool isOn = words.oneOf("on or off", {"off", "on"}) == 1;
+        words.end();
+        photographer.showsOutlines = isOn;
     } else {
         throw std::runtime_error("unknown command '" + command + "'");
     }

@@ -1,0 +1,192 @@
+#include <sqlite3.h>
+
+#include "tests/support/test_game.h"
+
+namespace gullywump {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+using Value = Settings::Value;
+
+/// Another program with the file open.
+class Outsider {
+public:
+    explicit Outsider(const Path& file) { sqlite3_open(file.c_str(), &connection_); }
+    Outsider(const Outsider&) = delete;
+    ~Outsider() { sqlite3_close(connection_); }
+
+    /// The first column of each row.
+    std::vector<std::string> run(const char* sql) {
+        std::vector<std::string> rows;
+        const auto note = [](void* list, int, char** columns, char**) {
+            static_cast<decltype(rows)*>(list)->emplace_back(columns[0]);
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(connection_, sql, note, &rows, nullptr), SQLITE_OK) << sql;
+        return rows;
+    }
+
+private:
+    sqlite3* connection_ = nullptr;
+};
+
+struct SettingsStore : testing::Test {
+    Settings launch() { return {file, console}; }
+    std::string bytes() const { return readFile(file).value(); }
+    void overwrite(const std::string& content) const { ASSERT_TRUE(replaceFile(file, content)); }
+
+    void expectOneLineSaying(const std::string& words) {
+        EXPECT_THAT(console.str(), MatchesRegex("[^\n]*settings.db[^\n]*" + words + "[^\n]*\n"));
+        console.str("");
+    }
+
+    const TemporaryFolder documents;
+    const Path file = documents.path() / "settings.db";
+    std::ostringstream console;
+};
+
+TEST_F(SettingsStore, ASaveIsOnDiskAtOnceUnderItsUpperCasedKey) {
+    Settings settings = launch();
+    settings.saveVar("lastLoadedScreen", "scn_homepage");
+    settings.saveVar("volume", 0.5);
+    settings.saveVar("best", "1200");
+    settings.saveVar("changeling", 7.0);
+    settings.saveVar("Changeling", "seven");
+
+    EXPECT_THAT(
+        Outsider(file).run("SELECT name || ' ' || type || ' ' || quote(value_string) || ' ' "
+                           "|| quote(value_number) FROM tb_settings ORDER BY name"),
+        ElementsAre("BEST C '1200' NULL", "CHANGELING C 'seven' 7",
+                    "LASTLOADEDSCREEN C 'scn_homepage' NULL", "VOLUME N NULL 0.5"));
+
+    const Settings next = launch();
+    EXPECT_EQ(next.loadVar("LASTloadedscreen"), Value("scn_homepage"));
+    EXPECT_EQ(next.loadVar("volume"), Value(0.5));
+    EXPECT_EQ(next.loadVar("changeling"), Value("seven"));
+    EXPECT_EQ(next.loadVar("absent"), std::nullopt);
+    EXPECT_EQ(next.loadVar("best"), Value("1200"));
+    EXPECT_EQ(next.loadNumber("best"), 1200);
+    EXPECT_EQ(next.loadNumber("changeling"), std::nullopt);
+    EXPECT_EQ(console.str(), "");
+}
+
+TEST_F(SettingsStore, TheMirrorKeepsExactKeysAndReachesTheDiskOnlyWhenSaved) {
+    Settings settings = launch();
+    settings.setVar("Draft", 3.0);
+    settings.saveVar("Kept", 4.0);
+    settings.saveVar("draft");
+    EXPECT_EQ(settings.getVar("Kept"), Value(4.0));
+    EXPECT_EQ(settings.getVar("kept"), std::nullopt);
+    EXPECT_EQ(settings.loadVar("Draft"), std::nullopt);
+
+    settings.saveVar("Draft");
+    EXPECT_EQ(launch().loadVar("draft"), Value(3.0));
+    EXPECT_EQ(launch().getVar("Kept"), std::nullopt);
+}
+
+TEST_F(SettingsStore, KeysAndValuesAreNeverTakenForSql) {
+    const std::string texts[] = {"it's", "'); DROP TABLE tb_settings; --", "?1 \"%\"\n", "",
+                                 std::string("a\0b", 3)};
+    for (const std::string& text : texts) launch().saveVar(text, text);
+    for (const std::string& text : texts) EXPECT_EQ(launch().loadVar(text), Value(text));
+    EXPECT_EQ(console.str(), "");
+}
+
+TEST_F(SettingsStore, TheFirstLaunchWritesItsDefaultsInOneTransactionAndTheSecondNothing) {
+    launch();
+    constexpr int transactionCounter = 27;  // Its lowest byte, in SQLite's file header.
+    const int before = bytes()[transactionCounter];
+
+    TestGame game({.documents = documents.path()});
+    EXPECT_EQ(bytes()[transactionCounter], before + 1);
+    EXPECT_THAT(Outsider(file).run("SELECT count(*) || ' of ' || value_number FROM tb_settings "
+                                   "GROUP BY value_number"),
+                ElementsAre("80 of 0", "2 of 1"));
+    EXPECT_EQ(launch().loadVar("scn_level10_8"), Value(0.0));
+
+    const TestGame second({.documents = documents.path()});
+    EXPECT_EQ(bytes()[transactionCounter], before + 1);
+}
+
+TEST_F(SettingsStore, EachDamagedFileIsSetAsideWholeAndTheGameStartsAfresh) {
+    launch().saveVar("progress", 1.0);
+    const std::string sound = bytes();
+    Outsider(file).run("DROP TABLE tb_settings; CREATE TABLE tb_settings (stranger)");
+    const std::pair<const char*, std::string> damages[] = {
+        {"settings.db.damaged", "a shopping list, not a database"},
+        {"settings.db.damaged2", sound.substr(0, sound.size() / 2)},
+        {"settings.db.damaged3", sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x')},
+        {"settings.db.damaged4", bytes()},
+    };
+
+    for (const auto& [refuge, content] : damages) {
+        SCOPED_TRACE(refuge);
+        overwrite(content);
+        Settings settings = launch();
+        EXPECT_EQ(settings.loadVar("progress"), std::nullopt);
+        settings.saveVar("progress", 2.0);
+        EXPECT_EQ(launch().loadVar("progress"), Value(2.0));
+        expectOneLineSaying(std::string("damaged.*") + refuge);
+    }
+    for (const auto& [refuge, content] : damages) {
+        EXPECT_TRUE(readFile(documents.path() / refuge) == content) << refuge;
+    }
+}
+
+TEST_F(SettingsStore, AFileLockedAtLaunchIsNeverBuriedUnderDefaults) {
+    launch().saveVar("progress", 9.0);
+    const std::string before = bytes();
+    Outsider other(file);
+    other.run("BEGIN EXCLUSIVE");
+
+    Settings settings = launch();
+    other.run("ROLLBACK");
+    settings.saveVar("progress", 0.0);
+    EXPECT_EQ(settings.loadVar("progress"), Value(0.0));
+    EXPECT_TRUE(bytes() == before);
+    expectOneLineSaying("playing on from memory");
+}
+
+TEST_F(SettingsStore, WhatALockHeldUpGoesWithTheNextSave) {
+    Settings settings = launch();
+    Outsider other(file);
+    other.run("BEGIN; SELECT * FROM tb_settings");  // A reader lets a write begin, but not commit.
+    settings.saveVar("first", 1.0);
+    other.run("ROLLBACK");
+    EXPECT_EQ(launch().loadVar("first"), std::nullopt);
+
+    settings.saveVar("second", 2.0);
+    EXPECT_EQ(launch().loadVar("first"), Value(1.0));
+    expectOneLineSaying("playing on from memory");
+}
+
+TEST_F(SettingsStore, AFileThatCannotBeWrittenIsStillReadAndLeftAlone) {
+    launch().saveVar("progress", 9.0);
+    // Permissions do not hold for root, but a file of a newer write version is read-only to all.
+    std::string readOnly = bytes();
+    readOnly[18] = 3;
+    overwrite(readOnly);
+
+    Settings settings = launch();
+    EXPECT_EQ(settings.loadVar("progress"), Value(9.0));
+    settings.saveVar("progress", 10.0);
+    settings.saveVar("progress", 11.0);
+    EXPECT_EQ(settings.loadVar("progress"), Value(11.0));
+    EXPECT_TRUE(bytes() == readOnly);
+    expectOneLineSaying("playing on from memory");
+}
+
+TEST_F(SettingsStore, TheGameCanBePlayedWithNoDocumentsFolderAtAll) {
+    overwrite("a file, where a folder is needed");
+    TestGame game({.documents = file / "documents"});
+    game.frames(210);
+    EXPECT_EQ(game.sceneName(), "scn_homepage");
+    game.openLevel({0, 0});
+    EXPECT_TRUE(game.isSounding("loopingmusic.mp3"));
+    console << game.console.str();
+    expectOneLineSaying("playing on from memory");
+}
+
+}  // namespace
+}  // namespace gullywump

@@ -1,0 +1,139 @@
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/snapshot.h"
+#include "engine/display/text.h"
+#include "tests/engine/bare_engine.h"
+
+namespace gullywump {
+namespace {
+
+constexpr Colour red{255, 0, 0};
+constexpr Colour blue{0, 0, 255};
+
+testing::AssertionResult shows(Snapshot& snapshot, int x, int y, Colour wanted) {
+    const Colour found = snapshot.pixel(x, y);
+    const int difference = std::abs(found.red - wanted.red) + std::abs(found.green - wanted.green) +
+                           std::abs(found.blue - wanted.blue);
+    return testing::AssertionResult(difference < 10)
+           << '(' << x << ", " << y << ") shows " << +found.red << ' ' << +found.green << ' '
+           << +found.blue;
+}
+
+struct Drawing : testing::Test, BareEngine {
+    Snapshot& draw(float blend = 1) {
+        snapshot.renderer().drawStage(engine.stage, blend);
+        return snapshot;
+    }
+
+    Snapshot snapshot{480, 320};
+};
+
+TEST_F(Drawing, TheScreenIsScaledToFitAndCentredWithBlackBeyond) {
+    newRectangle(content, screenArea.grownBy(500), {.fill = blue});
+    newRectangle(content, screenArea, {.fill = red});
+
+    Snapshot wide(1400, 640);  // Two pixels to a unit, the screen from x = 220 to 1180.
+    wide.renderer().drawStage(engine.stage, 1);
+    EXPECT_TRUE(shows(wide, 221, 0, red));
+    EXPECT_TRUE(shows(wide, 1178, 639, red));
+    EXPECT_TRUE(shows(wide, 218, 320, blue));
+    EXPECT_TRUE(shows(wide, 170, 320, black));
+    EXPECT_TRUE(shows(wide, 1230, 320, black));
+    EXPECT_THAT(wide.renderer().letterbox().undo({1180, 640}), IsNear(Vec2{480, 320}, 0.01));
+
+    Snapshot tall(240, 400);  // Half a pixel to a unit, the screen from y = 120 to 280.
+    tall.renderer().drawStage(engine.stage, 1);
+    EXPECT_TRUE(shows(tall, 0, 121, red));
+    EXPECT_TRUE(shows(tall, 239, 278, red));
+    EXPECT_TRUE(shows(tall, 120, 105, black));
+    EXPECT_TRUE(shows(tall, 120, 295, black));
+}
+
+TEST_F(Drawing, TheDoubleSizePictureIsUsedFromOnePointEightPixelsToAUnit) {
+    const TemporaryFolder data;
+    const Path pictures = data.path() / "assets/pictures";
+    create_directories(pictures);
+    const auto paint = [&](const char* file, int side, Colour colour) {
+        Snapshot picture(side, side);
+        picture.renderer().drawView(content, {}, colour);
+        picture.save(pictures / file);
+    };
+    paint("tile.png", 20, red);
+    paint("tile@2.png", 40, blue);
+
+    BareEngine game(data.path());
+    newImage(game.content, "tile.png", {.at = {10, 10}});
+    for (const auto& [width, colour] :
+         {std::pair{480, red}, {861, red}, {864, blue}, {1440, blue}}) {
+        Snapshot window(width, width * 2 / 3);
+        window.renderer().drawStage(game.engine.stage, 1);
+        const int side = 20 * width / 480;  // The same 20 units, whichever is used.
+        EXPECT_TRUE(shows(window, side - 3, side - 3, colour)) << width;
+        EXPECT_TRUE(shows(window, side + 2, side - 3, black)) << width;
+    }
+}
+
+TEST_F(Drawing, LaterNodesLieInFrontAlphasMultiplyAndHiddenGroupsAreLeftOut) {
+    newRectangle(content, screenArea, {.fill = blue});
+    Group& group = newGroup(content);
+    newCircle(group, {100, 100}, 40, red).setAlpha(0.5F);
+    group.setAlpha(0.5F);
+    EXPECT_TRUE(shows(draw(), 110, 95, {64, 0, 191}));
+    EXPECT_TRUE(shows(snapshot, 135, 135, blue));
+
+    group.isVisible = false;
+    EXPECT_TRUE(shows(draw(), 110, 95, blue));
+}
+
+TEST_F(Drawing, MovementOfNodesCamerasAndLinesIsDrawnBetweenTheLastTwoFrames) {
+    Group& camera = newGroup(content);
+    Node& dot = newCircle(camera, {100, 100}, 5, red);
+    auto& line = make<Line>(content, Segment{{100, 200}, {100, 300}}, Stroke{blue, 6});
+    frames(1);
+    dot.setPosition({140, 100});
+    dot.setPosition({200, 100});
+    camera.setPosition({0, 40});
+    line.setEnds({{200, 200}, {200, 300}});
+
+    for (const int quarters : {0, 1, 4}) {
+        draw(static_cast<float>(quarters) / 4);
+        EXPECT_TRUE(shows(snapshot, 100 + 25 * quarters, 100 + 10 * quarters, red));
+        EXPECT_TRUE(shows(snapshot, 100 + 25 * quarters, 250, blue));
+    }
+
+    frames(1);
+    EXPECT_TRUE(shows(draw(0), 200, 140, red)) << "at rest, it must not slide again";
+}
+
+TEST_F(Drawing, ANewNodeAppearsInPlaceAndATurnTakesTheShortWay) {
+    Node& needle =
+        newRectangle(content, {100, 98, 150, 102}, {.fill = red, .anchor = anchor::left});
+    needle.setRotation(350);
+    frames(1);
+    needle.setRotation(10);
+    newCircle(content, {300, 200}, 5, blue);
+
+    draw(0.5F);
+    EXPECT_TRUE(shows(snapshot, 140, 100, red));
+    EXPECT_TRUE(shows(snapshot, 300, 200, blue));
+}
+
+TEST_F(Drawing, TextFillsItsBoxAtEveryResolution) {
+    engine.stage.fonts.add("font", displayFontFile());
+    const Box box =
+        newText(content, "HHHH", {100, 100}, {.font = "font", .size = 40, .colour = red}).bounds();
+    for (const int scale : {1, 3}) {
+        Snapshot window(480 * scale, 320 * scale);
+        window.renderer().drawStage(engine.stage, 1);
+        std::vector<int> inked;
+        for (int x = 0; x < 200 * scale; ++x) {
+            if (shows(window, x, 100 * scale, red)) inked.push_back(x / scale);
+        }
+        ASSERT_FALSE(inked.empty());
+        EXPECT_NEAR(inked.front(), box.left, 5);
+        EXPECT_NEAR(inked.back(), box.right, 5);
+    }
+}
+
+}  // namespace
+}  // namespace gullywump

@@ -1,0 +1,110 @@
+#include <fstream>
+
+#include "app/fields.h"
+#include "app/scene_names.h"
+#include "sites/vocabulary.h"
+#include "tests/support/shortcuts.h"
+
+namespace gullywump {
+namespace {
+
+using namespace shortcuts;
+using namespace testing;
+
+constexpr std::string_view soundLevel = R"(title = "Tank"
+jobSite = "scn_jobsite1page"
+nextLevel = "scn_level1_2"
+coralGoal = 10
+levelTimeGoal = 3000
+backgroundSite = 1
+#setting
+placements = [
+  { make = "newJellyFish", ID = "blorbert", x = 0, y = 0 },
+  { make = "newLog", ID = "log", x = 200, y = 0, rotation = 30 },
+  { make = "newTwig", ID = "twig", x = 400, y = 0 },
+  { make = "newUrchin", ID = "spike", x = 600, y = 0 },
+  #placement
+]
+)";
+
+struct Fault {
+    std::string sound;
+    std::string faulty;
+    int line;
+    std::string reason;
+};
+
+Fault setting(std::string text, std::string reason) { return {"#setting", text, 7, reason}; }
+Fault placement(std::string keys, std::string reason) {
+    return {"#placement", "{ x = 0, y = 0, " + keys + " },", 13, reason};
+}
+
+TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
+    const Fault faults[] = {
+        {"\"Tank\"", "\"Tank", 1, "string"},
+        {"title = \"Tank\"", "", 1, "'title' is missing"},
+        {"= 10", "= \"ten\"", 4, "'coralGoal' must be a whole number"},
+        {"= 10", "= 99999999999", 4, "'coralGoal' must be a whole number"},
+        {"= 3000", "= 0", 5, "'levelTimeGoal' must be from 1 to"},
+        {"Site = 1", "Site = 9", 6, "'backgroundSite' must be from 1 to 8"},
+        {"x = 200", "x = nan", 10, "'x' must be a number"},
+        {"x = 200", "x = 1e30", 10, "'x' must be a number"},
+        {"x = 400,", "", 11, "'x' is missing"},
+        {"\"blorbert\"", "\"bob\"", 9, "'ID' must be \"blorbert\" for the hero"},
+        {R"("newJellyFish", ID = "blorbert")", "\"newSeed\"", 8, "must hold the hero"},
+        setting("crabchase = true", "'crabchase' is not known here"),
+        setting(R"(scriptModule = "poem")", "'scriptModule' names no script"),
+        setting(R"(siteFinal = { badge = "b.jpg" })", "'finalScene' is missing"),
+        setting(R"(hingedLog = [{ log = "log", anchor = "post" }])", "names no placement: post"),
+        setting(R"(hingedLog = [{ log = "twig", anchor = "log" }])", "'log' must name a newLog"),
+        setting(R"(hingedLog = [{ log = "log", anchor = "log" }])", "cannot be the log itself"),
+        setting(R"(hingedLog = [{ log = "log", anchor = "twig", x = 0, y = 0, limits = [9, 0] }])",
+                "'limits' must be a lower and an upper angle"),
+        setting(R"(trapDoor = [{ twig = "twig", swing = 90 }])", "'log' is missing"),
+        setting(R"(urchinRespawn = ["log"])", "must name a newUrchin"),
+        setting(R"(urchinRespawn = ["spike"])", "'urchinRespawn' needs a gustCurrent"),
+        setting("crabRespawn = { below = 2 }", "'points' is missing"),
+        placement(R"(make = "newWhale")", "'make' names no constructor: newWhale"),
+        placement(R"(make = "newJellyFish", ID = "blorbert")", "'ID' is taken: blorbert"),
+        placement(R"(make = "newCoral", coralType = "J")", "must be one of the letters ABCDEFGHI"),
+        placement(R"(make = "newCoral", rockType = "A")", "'rockType' is not known here"),
+        placement(R"(make = "newRock", ptype = "none")", "'ptype' cannot be \"none\" here"),
+        placement(R"(make = "newLog", ptype = "soggy")", "'ptype' must be \"static\""),
+        placement(R"(make = "newVolcano", interval = 0)", "'interval' must be from 1 to"),
+    };
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "faulty.toml";
+    const LevelVocabulary vocabulary = fullVocabulary();
+    for (const auto& [sound, faulty, line, reason] : faults) {
+        std::string text(soundLevel);
+        std::ofstream(file) << text.replace(text.find(sound), sound.size(), faulty);
+        const std::string place = file.string() + ':' + std::to_string(line) + ": ";
+        EXPECT_THAT([&] { readLevelFile(file, vocabulary); },
+                    ThrowsMessage<DataError>(AllOf(StartsWith(place), HasSubstr(reason))))
+            << faulty;
+    }
+}
+
+TEST(LevelFile, ANewFileIsANewLevelAndOneCutShortSendsThePlayerHome) {
+    const TemporaryFolder data;
+    for (const char* shared : {"assets", "configuration.toml"}) {
+        create_symlink(findDataFolder() / shared, data.path() / shared);
+    }
+    create_directory(data.path() / "sites");
+    std::ofstream(data.path() / "sites/whole.toml") << soundLevel;
+    std::ofstream(data.path() / "sites/cut.toml") << soundLevel.substr(0, soundLevel.find("rota"));
+
+    TestGame game({.dataFolder = data.path()});
+    game.app().director.changeScene("whole", Loading::skip);
+    EXPECT_EQ(game.byID("log").position(), (Vec2{200, 0}));
+    EXPECT_FLOAT_EQ(game.byID("log").rotation(), 30);
+
+    game.app().director.changeScene("cut");
+    game.frames(loadingFrames);
+    EXPECT_EQ(game.sceneName(), homeScene);
+    EXPECT_THAT(game.console.str(), HasSubstr("cut.toml:10: "));
+    EXPECT_FALSE(game.app().lockAndKey.isUnlocked("cut"));
+}
+
+}  // namespace
+}  // namespace gullywump

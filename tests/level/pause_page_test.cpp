@@ -1,0 +1,64 @@
+#include "tests/support/shortcuts.h"
+
+namespace gullywump {
+namespace {
+
+using namespace shortcuts;
+using namespace testing;
+
+TEST(PausePage, HoldsTheClockTheWorldAndTheSoundUntilResumed) {
+    TestGame game;
+    LevelScene& level = game.openLevel({});
+    game.frames(10);
+    game.press("GUI_pause_off.png");
+    game.press("GUI_pause_off.png");
+    const Vec2 pausedAt = game.hero().position();
+    game.tap({450, 200});
+    game.frames(50);
+    EXPECT_EQ(level.timeCounter, 10);
+    EXPECT_EQ(game.hero().position(), pausedAt);
+    EXPECT_FALSE(game.isSounding("loopingmusic.mp3"));
+
+    game.press("Bresume_off.png");
+    game.frames(5);
+    EXPECT_FALSE(showsButton(game, "Bresume_off.png"));
+    EXPECT_EQ(level.timeCounter, 15);
+    EXPECT_THAT(game.hero().position(), AllOf(Ne(pausedAt), IsNear(pausedAt, 30)));
+    EXPECT_TRUE(game.isSounding("loopingmusic.mp3"));
+}
+
+TEST(PausePage, LeavingDuringTheCompletionDelayForfeitsTheJob) {
+    for (const auto& [button, scene] : {std::pair{"Brestart_off.png", "scn_level1_2"},
+                                        std::pair{"Bquit_off.png", "scn_jobsite1page"}}) {
+        SCOPED_TRACE(button);
+        TestGame game;
+        game.openLevel({});
+        growReef(game, 10);
+        game.press("GUI_pause_off.png");
+        game.press(button);
+        EXPECT_EQ(game.sceneName(), std::nullopt);
+
+        game.frames(2 * completionFrames);
+        EXPECT_EQ(game.sceneName(), scene);
+        EXPECT_FALSE(game.screen().paused);
+        EXPECT_EQ(game.isSounding("loopingmusic.mp3"), game.level() != nullptr);
+        EXPECT_FALSE(game.app().lockAndKey.isUnlocked("scn_level1_3"));
+    }
+}
+
+TEST(PausePage, MakesWayForTheScorePage) {
+    TestGame game;
+    game.openLevel({});
+    growReef(game, 10);
+    game.press("GUI_pause_off.png");
+    game.frames(completionFrames + 1);
+    EXPECT_FALSE(showsButton(game, "Bresume_off.png"));
+    EXPECT_TRUE(game.screen().paused);
+    EXPECT_TRUE(game.isSounding("endmusic.mp3"));
+
+    awaitScore(game);
+    EXPECT_EQ(game.app().settings.loadNumber("scn_level1_2_highscore"), scoreRow(game, "Total:"));
+}
+
+}  // namespace
+}  // namespace gullywump

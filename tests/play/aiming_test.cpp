@@ -1,0 +1,64 @@
+#include "tests/play/open_sea.h"
+
+namespace gullywump {
+namespace {
+
+using namespace testing;
+
+TEST(Aiming, TheHeroHangsStillAndPointsAnArrowForAsLongAsHeAims) {
+    OpenSea sea({0, 100});
+    sea.hero().numBubbles = 1;
+    sea.aim({150, 0});
+    const Vec2 place = sea.hero().position();
+    sea.frames(100);
+    EXPECT_EQ(sea.hero().position(), place);
+    EXPECT_EQ(sea.hero().actionStatus, ActionStatus::shooting);
+
+    const auto showing = [&](const char* picture) {
+        const auto objects = sea.all(ActorType::none);
+        const auto found = std::ranges::find(objects, std::vector<std::string>{picture},
+                                             [](GameObject* each) { return picturesOn(*each); });
+        return found != objects.end() ? (*found)->pose() : Pose{};
+    };
+    EXPECT_NEAR(showing("shootGlowA.png").rotation, 90, 0.1);
+    EXPECT_NEAR(showing("shootGlow.png").scale.x, 100.0 / 30, 0.01);
+}
+
+TEST(Aiming, LettingGoFiresOneBubbleTowardsTheFingerAndDropsAsWell) {
+    OpenSea sea({0, 100});
+    sea.hero().numBubbles = 2;
+    sea.aim({-160, 80});
+    sea.touch(Phase::ended, sea.hero().screenPosition() + Vec2{-160, 80});
+
+    const auto shots = sea.all(ActorType::bubbleShot);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_THAT(shots[0]->position(), IsNear(sea.hero().position() + Vec2{-80, 40}, 0.1));
+    EXPECT_THAT(shots[0]->linearVelocity(), IsNear(Vec2{-764, 382}, 5));
+    EXPECT_EQ(sea.hero().numBubbles, 1);
+    EXPECT_THAT(picturesOn(sea.level()->hud()), Contains("GUI_bubble.png").Times(1));
+    EXPECT_EQ(sea.hero().actionStatus, ActionStatus::dropping);
+    EXPECT_EQ(sea.hero().body()->type, BodyType::dynamic);
+    EXPECT_THAT(picturesOn(sea.screen()), Not(Contains(StartsWith("shootGlow"))));
+}
+
+TEST(Aiming, ATapSpendsNoBubble) {
+    OpenSea sea;
+    sea.hero().numBubbles = 1;
+    sea.tapHead();
+    EXPECT_EQ(sea.hero().numBubbles, 1);
+    EXPECT_EQ(sea.hero().actionStatus, ActionStatus::dropping);
+    EXPECT_LT(sea.hero().linearVelocity().y, -100);
+}
+
+TEST(Aiming, WithoutBubblesADragFromTheHeadNeitherAimsNorSteers) {
+    OpenSea sea({0, 100});
+    sea.aim({150, 0});
+    sea.frames(30);
+    sea.touch(Phase::ended, sea.hero().screenPosition() + Vec2{150, 0});
+    EXPECT_NEAR(sea.hero().x(), 0, 10);
+    EXPECT_EQ(sea.hero().actionStatus, ActionStatus::idle);
+    EXPECT_EQ(sea.count(ActorType::bubbleShot), 0);
+}
+
+}  // namespace
+}  // namespace gullywump
