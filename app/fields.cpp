@@ -77,7 +77,7 @@ struct Fields::Source {
 
 void Fields::read(const Path& file, const Reader& reader) {
     const auto text = readFile(file);
-    if (!text) throw AssetError(file, "missing or unreadable");
+    if (!text) throw DataError(file.string() + ": missing or unreadable");
     try {
         read({file, toml::parse(*text)}, reader);
     } catch (const toml::parse_error& error) {

@@ -17,6 +17,8 @@ public:
     using Value = SettingValue;
 
     Settings(Path file, std::ostream& console);
+    /// A last try for whatever could not be saved.
+    ~Settings() { flush(); }
 
     std::optional<Value> loadVar(const std::string& key) const;
 

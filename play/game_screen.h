@@ -45,7 +45,7 @@ public:
 
     /// Back to front. Not to be walked while objects are made or reordered.
     auto objects() const {
-        return children() | std::views::transform([](Node * node) -> auto& {
+        return children() | std::views::transform([](Node* node) -> GameObject& {
                    return *static_cast<GameObject*>(node);
                });
     }

@@ -40,12 +40,26 @@ void drawRibbon(SDL_Renderer& target, std::span<const Rib> ribs, float width, Co
                        triangles.data(), static_cast<int>(triangles.size()));
 }
 
+bool isSoftware(SDL_Renderer& target) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&target, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The software renderer cuts places and sizes down to whole pixels, which opens seams between
+/// tiles.
+SDL_FRect snapped(const SDL_FRect& place) {
+    const float left = std::round(place.x);
+    const float top = std::round(place.y);
+    return {left, top, std::round(place.x + place.w) - left, std::round(place.y + place.h) - top};
+}
+
 void drawTexture(SDL_Renderer& target, SDL_Texture* texture, Size size, const Transform& toPixels,
                  Colour tint) {
     const float width = size.width * length(toPixels.xAxis);
     const float height = size.height * length(toPixels.yAxis);
-    const SDL_FRect place{toPixels.origin.x - width / 2, toPixels.origin.y - height / 2, width,
-                          height};
+    SDL_FRect place{toPixels.origin.x - width / 2, toPixels.origin.y - height / 2, width, height};
+    if (isSoftware(target)) place = snapped(place);
     SDL_SetTextureColorMod(texture, tint.red, tint.green, tint.blue);
     SDL_SetTextureAlphaMod(texture, tint.alpha);
     SDL_RenderCopyExF(&target, texture, nullptr, &place,

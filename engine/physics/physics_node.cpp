@@ -55,6 +55,13 @@ void PhysicsNode::addBody(World& world, const BodyDefinition& definition) {
     definition_ = std::make_unique<BodyDefinition>(definition);
     body_ = world.box2d_->CreateBody(&body);
     addFixtures(*body_, definition);
+
+    if (definition.inertia) {
+        b2MassData mass{};
+        body_->GetMassData(&mass);
+        mass.I = *definition.inertia + mass.mass * mass.center.LengthSquared();
+        body_->SetMassData(&mass);
+    }
 }
 
 void PhysicsNode::removeBody() {

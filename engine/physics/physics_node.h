@@ -38,6 +38,8 @@ struct BodyDefinition {
     Damping damping;
     bool isFixedRotation = false;
     bool isSensor = false;
+    /// How hard it is to spin, in kg·m², if not what follows from its shape.
+    std::optional<float> inertia;
 };
 
 /// A group that may have a rigid body. The two move as one, whichever of them is moved; scaling

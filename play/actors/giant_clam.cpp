@@ -15,19 +15,19 @@ struct ShellPlan {
     Outline outline;
 };
 
+// The outlines stop short of the hinges: with heels, a clam set low in the sand could never open.
 constexpr ShellPlan leftShell{
     .picture = "clamleft.png",
     .centre = {-11, -17},
     .hinge = {-10, 23},
     .swing = {-180, 0},
-    .outline = polygons({{{-7, 43}, {-25, 23}, {-18, -1}, {9, 30}, {3, 42}},
-                         {{-20, 3}, {7, -35}, {9, 2}, {-9, 20}}})};
+    .outline = polygons({{{-25, 23}, {-18, -1}, {9, 30}}, {{-20, 3}, {7, -35}, {9, 2}, {-9, 20}}})};
 constexpr ShellPlan rightShell{
     .picture = "clamright.png",
     .centre = {22, -15},
     .hinge = {8, 25},
     .swing = {0, 180},
-    .outline = polygons({{{-4, 45}, {-15, 43}, {-15, 28}, {13, -6}, {16, 28}},
+    .outline = polygons({{{-15, 28}, {13, -6}, {16, 28}},
                          {{0, 21}, {-16, 0}, {-11, -48}, {-2, -45}, {19, 9}, {5, 29}}})};
 
 constexpr float closingTorque = 100;

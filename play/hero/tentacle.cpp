@@ -13,9 +13,14 @@ constexpr BodyDefinition segmentBody{.outline = box(TentacleSegment::size),
                                      .material = {.density = 1, .friction = 0.01F, .bounce = 0.8F},
                                      .group = tentacleGroup,
                                      .damping = {5, 5}};
+
+// At its natural inertia a gripping circle whirls under a hard pull, and the grip stretches across
+// half the level. This changes nothing for a free one, which turns about its own centre.
+constexpr float gripInertia = 0.05F;
 constexpr BodyDefinition gripBody{.outline = circle(TentacleSegment::size.height / 2.5F),
                                   .material = {.density = 0.1F, .friction = 0.001F, .bounce = 0.8F},
-                                  .group = tentacleGroup};
+                                  .group = tentacleGroup,
+                                  .inertia = gripInertia};
 
 constexpr Limits swingAtHead{-80, 80};
 constexpr Limits swingBetweenSegments{-25, 25};

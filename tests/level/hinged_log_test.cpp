@@ -67,8 +67,7 @@ TEST(GrabbableRock, IsGrippedAndLetGoWhileItsTwinIsNot) {
     EXPECT_EQ(rock.stuck, Stuck::free);
 }
 
-// A grip circle is so light that it spins under a hard pull, and its joint gives without end.
-TEST(GrabbableRock, DISABLED_TethersTheHero) {
+TEST(GrabbableRock, TethersTheHero) {
     TestGame game;
     const GameObject& rock = gripHandhold(game);
     EXPECT_LT(distance(game.hero().position(), rock.position()), 220);

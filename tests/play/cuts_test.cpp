@@ -29,20 +29,18 @@ int countStrings(const Node& node) {
 TEST(Cuts, EveryHazardCutsTentaclesThatAreSweptOverIt) {
     constexpr Vec2 at{0, 350};
     const std::function<GameObject&(GameScreen&)> hazards[] = {
-        [&](GameScreen & screen) -> auto& {return newUrchin(screen, {at});
+        [&](GameScreen& screen) -> GameObject& { return newUrchin(screen, {at}); },
+        [&](GameScreen& screen) -> GameObject& { return newBarnacle(screen, at); },
+        [&](GameScreen& screen) -> GameObject& { return newRedCrab(screen, at); },
+        [&](GameScreen& screen) -> GameObject& { return newJumpingCrab(screen, at); },
+        [&](GameScreen& screen) -> GameObject& { return newLava(screen, {.at = at, .pull = 0}); },
+        [&](GameScreen& screen) -> GameObject& { return newGiantClam(screen, at); }};
+    for (const auto& build : hazards) {
+        OpenSea sea({-100, 250});
+        SCOPED_TRACE(build(sea.screen()).primaryImage);
+        EXPECT_TRUE(sea.sweepOver(at, [&] { return sea.hero().countLimbs() < wholeHero; }));
+    }
 }
-, [&](GameScreen& screen) -> auto& { return newBarnacle(screen, at); }
-, [&](GameScreen& screen) -> auto& { return newRedCrab(screen, at); }
-, [&](GameScreen& screen) -> auto& { return newJumpingCrab(screen, at); }
-, [&](GameScreen& screen) -> auto& { return newLava(screen, {.at = at, .pull = 0}); }
-, [&](GameScreen& screen) -> auto& { return newGiantClam(screen, at); }
-};  // namespace
-for (const auto& build : hazards) {
-    OpenSea sea({-100, 250});
-    SCOPED_TRACE(build(sea.screen()).primaryImage);
-    EXPECT_TRUE(sea.sweepOver(at, [&] { return sea.hero().countLimbs() < wholeHero; }));
-}
-}  // namespace gullywump
 
 TEST(Cuts, HarmlessKindsCutNothing) {
     OpenSea sea;

@@ -24,5 +24,12 @@ TEST(Clam, ItFallsOpenThenSnapsShutForAHundredFramesOverAndOver) {
     }
 }
 
+TEST(Clam, ItOpensEvenWhenSetLowInTheSand) {
+    OpenSea sea;
+    const GiantClam& clam = newGiantClam(sea.screen(), {0, 356});
+    sea.frames(clam.shutTime - 1);
+    EXPECT_GT(clam.limbs[1]->rotation() - clam.limbs[0]->rotation(), 45);
+}
+
 }  // namespace
 }  // namespace gullywump

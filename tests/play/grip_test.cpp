@@ -33,7 +33,8 @@ TEST(Grip, ASeedCarriedToACoralHeadGrowsACoralWorthAHundred) {
     const Handle<Seed> seed = pickUpASeed(sea);
     Coral& reef = newCoral(sea.screen(), {{600, 350}});
     sea.swimTo({600, 100});
-    ASSERT_TRUE(sea.sweepOver({600, 300}, [&] { return !seed; }));
+    // Low enough for a seed that is held high up a tentacle.
+    ASSERT_TRUE(sea.sweepOver(reef.position(), [&] { return !seed; }));
     ASSERT_EQ(reef.limbs.size(), 1);
     EXPECT_THAT(picturesOn(*reef.limbs[0]), ElementsAre("coralD0008.png"));
     EXPECT_EQ(sea.score(), 100);
@@ -41,20 +42,22 @@ TEST(Grip, ASeedCarriedToACoralHeadGrowsACoralWorthAHundred) {
 
 TEST(Grip, StarfishAndDriftwoodCanBePickedUpToo) {
     const std::function<GameObject&(GameScreen&)> kinds[] = {
-        [](GameScreen & screen) -> auto& {return newStarfish(screen, {{0, 365}});
-}
-, [](GameScreen& screen) -> auto& { return newTwig(screen, {0, 310}); }
-};  // namespace
-for (const auto& build : kinds) {
-    OpenSea sea({-100, 200});
-    const GameObject& thing = build(sea.screen());
-    const auto isHeld = [&] { return thing.stuck == Stuck::held; };
-    for (int pass = 0; pass < 30 && !isHeld(); ++pass) {
-        sea.swimTo(thing.position() + Vec2{pass % 2 == 0 ? 50.0F : -50.0F, -70}, 40);
+        [](GameScreen& screen) -> GameObject& {
+            return newStarfish(screen, {{0, 365}});
+        },
+        [](GameScreen& screen) -> GameObject& {
+            return newTwig(screen, {0, 310});
+        }};
+    for (const auto& build : kinds) {
+        OpenSea sea({-100, 200});
+        const GameObject& thing = build(sea.screen());
+        const auto isHeld = [&] { return thing.stuck == Stuck::held; };
+        for (int pass = 0; pass < 30 && !isHeld(); ++pass) {
+            sea.swimTo(thing.position() + Vec2{pass % 2 == 0 ? 50.0F : -50.0F, -70}, 40);
+        }
+        EXPECT_TRUE(isHeld()) << thing.ID;
     }
-    EXPECT_TRUE(isHeld()) << thing.ID;
 }
-}  // namespace gullywump
 
 TEST(Grip, ACircleTakesOneFreeThingAsItLeavesAndNoOtherCircleTakesThat) {
     OpenSea sea;

@@ -24,73 +24,37 @@ TEST(Scenery, EachKindIsAPictureOrFixedOrLooseAndOnlyLooseWoodCanBeGripped) {
     using enum Nature;
     using enum BodyType;
     const std::pair<std::function<GameObject&(GameScreen&)>, Nature> cases[] = {
-        {[](auto& in) -> auto& {return newRock(in, {});
-}
-, fixed
-}  // namespace
-, {[](auto& in) -> auto& {return newRock(in, {{}, 'F', dynamic});
-}  // namespace gullywump
-, loose
-}
-, {[](auto& in) -> auto& {return newTwig(in, {});
-}
-, grippable
-}
-, {[](auto& in) -> auto& {return newTwig(in, {6, 0}, kinematic);
-}
-, fixed
-}
-, {[](auto& in) -> auto& {return newLog(in, {});
-}
-, grippable
-}
-, {[](auto& in) -> auto& {return newLog(in, {}, static_);
-}
-, fixed
-}
-, {[](auto& in) -> auto& {return newPillar(in, {});
-}
-, picture
-}
-, {[](auto& in) -> auto& {return newPillar(in, {}, static_);
-}
-, fixed
-}
-, {[](auto& in) -> auto& {return newHalfPillar(in, {});
-}
-, fixed
-}
-, {[](auto& in) -> auto& {return newRoof(in, {});
-}
-, fixed
-}
-, {[](auto& in) -> auto& {return newStairs(in, {});
-}
-, fixed
-}
-, {[](auto& in) -> auto& {return newBlock(in, {});
-}
-, fixed
-}
-, {[](auto& in) -> auto& {return newShadow(in, {}, {100, 20});
-}
-, picture
-}
-, {[](auto& in) -> auto& {return newSeaWeed(in, {});
-}
-, picture
-}
-, {
-    [](auto& in) -> auto& { return newSeaWeed(in, {.isPhysical = true}); }
-    , loose
-}
-}
-;
-for (const auto& [build, nature] : cases) {
-    OpenSea sea;
-    const GameObject& prop = build(sea.screen());
-    EXPECT_EQ(observe(sea, prop), nature) << picturesOn(prop).front();
-}
+        {[](auto& in) -> GameObject& { return newRock(in, {}); }, fixed}  // namespace
+        ,
+        {[](auto& in) -> GameObject& {
+             return newRock(in, {{}, 'F', dynamic});
+         }  // namespace gullywump
+         ,
+         loose},
+        {[](auto& in) -> GameObject& { return newTwig(in, {}); }, grippable},
+        {[](auto& in) -> GameObject& {
+             return newTwig(in, {6, 0}, kinematic);
+         },
+         fixed},
+        {[](auto& in) -> GameObject& { return newLog(in, {}); }, grippable},
+        {[](auto& in) -> GameObject& { return newLog(in, {}, static_); }, fixed},
+        {[](auto& in) -> GameObject& { return newPillar(in, {}); }, picture},
+        {[](auto& in) -> GameObject& { return newPillar(in, {}, static_); }, fixed},
+        {[](auto& in) -> GameObject& { return newHalfPillar(in, {}); }, fixed},
+        {[](auto& in) -> GameObject& { return newRoof(in, {}); }, fixed},
+        {[](auto& in) -> GameObject& { return newStairs(in, {}); }, fixed},
+        {[](auto& in) -> GameObject& { return newBlock(in, {}); }, fixed},
+        {[](auto& in) -> GameObject& {
+             return newShadow(in, {}, {100, 20});
+         },
+         picture},
+        {[](auto& in) -> GameObject& { return newSeaWeed(in, {}); }, picture},
+        {[](auto& in) -> GameObject& { return newSeaWeed(in, {.isPhysical = true}); }, loose}};
+    for (const auto& [build, nature] : cases) {
+        OpenSea sea;
+        const GameObject& prop = build(sea.screen());
+        EXPECT_EQ(observe(sea, prop), nature) << picturesOn(prop).front();
+    }
 }
 
 TEST(Scenery, AHalfPillarCollidesAsItsBrokenOutlineAndNotAsABox) {

@@ -1,4 +1,4 @@
-"""The giant clam: a soft, sulky body on a rock, between two fanged shells.
+"""The giant clam: a soft cushion on a rock, between two fanged shells.
 
 The shells are measured from the clam's centre as they stand when shut, so that their fangs mesh.
 """
@@ -9,7 +9,6 @@ from canvas import picture, smooth
 from creatures.brush import (
     between, body, fill, gloss, limb, marked_body, oval, placed, stroke, thorn,
 )
-from creatures.faces import scowl, snarl
 from palette import BONE, ORANGE, SLATE, TEAL, VIOLET, WHITE, Hue
 
 NACRE = Hue("#fdf4ff", "#c9b6f0", "#8a70cf", VIOLET.outline)
@@ -90,13 +89,9 @@ def draw_lone_shell(canvas, shell):
 
 @picture("clambase.png", 104, 83)
 def draw_base(canvas):
-    flesh = "M-19,24C-22,6 -15,-15 1,-15S23,6 20,24Z"
-    with marked_body(canvas, flesh, ORANGE, 1.2, 3):
-        gloss(canvas, -7, -10, 4.4, 1.7, -32)
-        for x, y, radius in ((8, -10, 1.6), (13, -5.4, 1.1), (15, 7, 1.4), (-14, 7, 1.2)):
-            fill(canvas, oval(x, y, radius), ORANGE.shade, 0.7)
-    scowl(canvas, 1, -1.6, 6.2, 4.6, ORANGE)
-    snarl(canvas, 1, 8, 5.4, ORANGE)
+    # Low, so that it does not hide an urchin or a seed lying in the clam.
+    with marked_body(canvas, "M-21,24C-22,12 -12,8 1,8S23,12 22,24Z", ORANGE, 1.2, 3):
+        gloss(canvas, -7, 11.5, 4.4, 1.3, -12)
     with marked_body(canvas, smooth(ROCK), SLATE, 1.3, 3):
         stroke(canvas, "M-30,25Q-27,18 -21,16", WHITE, 1.4, 0.4)
         stroke(canvas, "M-22,30L-17,34L-18,39M22,28L19,33L22,39", SLATE.outline, 0.8, 0.6)

@@ -76,11 +76,3 @@ def draw_leg(canvas):
         fill(canvas, oval(-9, 8, 6.4), BONE.base, 0.85)
         stroke(canvas, "M1.4,2Q5,3 6.6,6.4", CLAW.outline, 0.6, 0.7)
         stroke(canvas, "M4,0.2L5.8,0.4", WHITE, 1, 0.8)
-
-
-def draw_hermit_crab(canvas):
-    """The whole crab, facing right, about 65 by 50."""
-    for x, y, draw in ((-20, 2, draw_shell), (5, 14, draw_leg), (-5, 14, draw_leg)):
-        with placed(canvas, x, y):
-            draw(canvas)
-    draw_skull(canvas)
