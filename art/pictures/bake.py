@@ -23,7 +23,8 @@ def render(svg, scale, path):
     if path.suffix == ".jpg":
         encoding = ["-quality", "90", "-sampling-factor", "1x1", "jpg:-"]
     else:
-        encoding = ["-define", "png:compression-level=9", "png32:-"]
+        # The tens are the compression; the 1 is the row filter that is quickest to undo.
+        encoding = ["-quality", "91", "png32:-"]
     path.write_bytes(pipe(["convert", "png:-", "-strip", *encoding], png))
 
 

@@ -4,16 +4,18 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace gullywump {
 
 std::optional<std::string> readFile(const Path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    std::error_code error;
+    const auto size = file_size(file, error);
+    if (error) return std::nullopt;
+    std::string content(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) {
+        return std::nullopt;
+    }
+    return content;
 }
 
 bool replaceFile(const Path& file, std::string_view content) {

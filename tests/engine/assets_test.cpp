@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/display/snapshot.h"
 #include "tests/engine/bare_engine.h"
 
 namespace gullywump {
@@ -14,10 +15,11 @@ using testing::ThrowsMessage;
 Path assets(const char* kind) { return findDataFolder() / "assets" / kind; }
 
 TEST(Assets, EveryPictureHasADecodableTwinOfTwiceTheSize) {
-    // Only the renderer decodes a twin, so each is offered here as a picture in its own right.
+    // To be measured, each twin is offered here as a picture in its own right.
     const TemporaryFolder links;
     Pictures twins(links.path());
     Pictures pictures(assets("pictures"));
+    Snapshot snapshot(1, 1);
     int balance = 0;
 
     for (const Path& file : std::filesystem::directory_iterator(assets("pictures"))) {
@@ -29,6 +31,10 @@ TEST(Assets, EveryPictureHasADecodableTwinOfTwiceTheSize) {
         create_symlink(picture.doubleSizeFile, links.path() / picture.name);
         create_symlink(picture.doubleSizeFile, links.path() / picture.doubleSizeFile.filename());
         const Size twin = twins.get(picture.name).naturalSize;
+        for (const Picture* each : {&picture, &twins.get(picture.name)}) {
+            EXPECT_NO_THROW(snapshot.renderer().drawPicture(*each, {}, {}, 1)) << each->file;
+            snapshot.renderer().forgetTextures();
+        }
         EXPECT_EQ(twin.width, 2 * picture.naturalSize.width) << picture.name;
         EXPECT_EQ(twin.height, 2 * picture.naturalSize.height) << picture.name;
     }

@@ -1,0 +1,49 @@
+#include "tools/autopilot/autopilot.h"
+
+#include <sstream>
+
+#include "tools/autopilot/pilot.h"
+
+namespace gullywump {
+namespace {
+
+Outcome tryOnce(const std::string& scene, std::uint32_t seed, std::ostream* log) {
+    std::ostringstream console;
+    Driver driver({.seed = seed, .console = &console});
+    driver.scene(scene);
+    const LevelScene* level = driver.level();
+    if (level == nullptr) throw std::runtime_error(scene + " is not a level");
+
+    Recording recording(scene, seed);
+    Hand hand(driver, recording);
+    Pilot pilot(hand, hintsFor(scene), seed, log);
+    const char* excuse = nullptr;
+    while (!level->jobComplete && excuse == nullptr) {
+        const Survey survey(*level);
+        pilot.fly(survey);
+        excuse = pilot.reasonToGiveUp(survey);
+        hand.wait();
+    }
+    hand.lift();
+    return {.isWon = level->jobComplete,
+            .excuse = level->jobComplete ? "" : excuse,
+            .frames = level->timeCounter,
+            .seed = seed,
+            .recording = recording.text()};
+}
+
+}  // namespace
+
+Outcome playLevel(const std::string& scene, const AutopilotOptions& options) {
+    Outcome outcome;
+    for (int tries = 0; tries < options.mostTries && !outcome.isWon; ++tries) {
+        outcome = tryOnce(scene, options.firstSeed + tries, options.log);
+        outcome.tries = tries + 1;
+        if (options.log != nullptr && !outcome.isWon) {
+            *options.log << "gave up on seed " << outcome.seed << ": " << outcome.excuse << '\n';
+        }
+    }
+    return outcome;
+}
+
+}  // namespace gullywump

@@ -1,0 +1,156 @@
+#include "tools/autopilot/survey.h"
+
+#include "play/actors/giant_clam.h"
+#include "play/actors/jumping_crab.h"
+#include "play/actors/red_crab.h"
+#include "play/hero/tentacle.h"
+
+namespace gullywump {
+namespace {
+
+constexpr float rootDrop = 10;
+constexpr float dropPerSegment = TentacleSegment::size.height - 1;
+constexpr float gripLength = 12;
+constexpr float headWeight = 11;  // In segments.
+
+constexpr int framesClamIsShut = 100;
+constexpr int framesToLeaveClam = 50;
+constexpr float chargingSpeed = 120;
+
+/// A clam keeps its rhythm from the start of the level.
+bool isAboutToShut(const GameObject& part, int frame) {
+    const auto& clam = static_cast<const GiantClam&>(part.gparent ? *part.gparent : part);
+    return frame % (clam.shutTime + framesClamIsShut) > clam.shutTime - framesToLeaveClam;
+}
+
+}  // namespace
+
+Survey::Survey(const LevelScene& scene)
+    : level(scene), hero(*scene.hero), frame(scene.timeCounter),
+      down(withLength(scene.gameScreen->physics.gravity(), 1)) {
+    lookAtTentacles();
+    Vec2 momentum = hero.linearVelocity() * headWeight;
+    for (const Dangler& circle : circles) momentum = momentum + circle.object->linearVelocity();
+    velocity = momentum / (headWeight + static_cast<float>(circles.size()));
+
+    for (GameObject& object : level.gameScreen->objects()) {
+        if (object.actorType == ActorType::geo) sculpture = static_cast<CoralSculpture*>(&object);
+        if (object.removeFlag || object.body() == nullptr || object.body()->isSensor) continue;
+        if (object.stuck == Stuck::held) continue;
+        sortByUse(object);
+        sortBySolidity(object);
+        noteHazard(object);
+    }
+    if (sculpture == nullptr) return;
+    for (const auto& sensor : sculpture->sensors) {
+        if (!sensor.active) sockets.push_back(&sensor.body);
+    }
+}
+
+void Survey::lookAtTentacles() {
+    for (const auto& first : hero.tentacles) {
+        float drop = rootDrop;
+        for (auto* link = first.get(); link != nullptr && link->myJoint; link = link->next.get()) {
+            drop += dropPerSegment;
+            reach = std::max(reach, drop);
+            GripCircle& circle = *link->silicon;
+            circles.push_back({&circle, drop});
+            if (circle.stuck == Stuck::free) {
+                freeCircles.push_back({&circle, drop});
+                freeReach = std::max(freeReach, drop);
+            }
+            if (circle.stuck != Stuck::held || !circle.gluedTo) continue;
+
+            const Dangler held{circle.gluedTo.get(), drop + gripLength};
+            switch (held.object->actorType) {
+                case ActorType::seed: heldSeeds.push_back(held); break;
+                case ActorType::starfish: (heldStarfish ? heldJunk : heldStarfish) = held; break;
+                default: heldJunk = held;
+            }
+        }
+    }
+}
+
+void Survey::sortByUse(GameObject& object) {
+    switch (object.actorType) {
+        case ActorType::seed: return seeds.push_back(&object);
+        case ActorType::coralHead: return corals.push_back(&object);
+        case ActorType::urchin: return urchins.push_back(&object);
+        case ActorType::crab: return crabs.push_back(&object);
+        case ActorType::barnacle: return barnacles.push_back(&object);
+        case ActorType::zombie: return zombies.push_back(&object);
+        case ActorType::plankton: return plankton.push_back(&object);
+        case ActorType::starfish:
+            if (!object.gparent) starfish.push_back(&object);
+            return;
+        case ActorType::twig:
+            if (object.body()->type != BodyType::dynamic) levers.push_back(&object);
+            return;
+        default: return;
+    }
+}
+
+void Survey::sortBySolidity(GameObject& object) {
+    if (object.body()->type == BodyType::static_) return fixtures.push_back(&object);
+    switch (object.actorType) {
+        case ActorType::rock:
+        case ActorType::twig:
+        case ActorType::Log:
+        case ActorType::Pillar:
+        case ActorType::Roof:
+        case ActorType::Stairs:
+        case ActorType::clam:
+        case ActorType::dormatclam:
+        case ActorType::plantcenter:
+        case ActorType::seaweed:
+        case ActorType::pinwheel1:
+        case ActorType::pinwheel2: return clutter.push_back(&object);
+        default: return;
+    }
+}
+
+void Survey::noteHazard(const GameObject& object) {
+    const auto add = [&](Vec2 at, float radius) {
+        hazards.push_back({&object, at, radius, object.linearVelocity()});
+    };
+    switch (object.actorType) {
+        case ActorType::urchin: return add(object.position(), 12);
+        case ActorType::crab:
+            if (const auto* jumper = dynamic_cast<const JumpingCrab*>(&object);
+                jumper && !jumper->isJumping) {
+                for (const float height : {90.0F, 180.0F})
+                    add(object.position() - Vec2{0, height}, -10);
+            }
+            add(object.position(), 26);
+            if (dynamic_cast<const RedCrab*>(&object) &&
+                distance(object.position(), hero.position()) < RedCrab::senseDistance + 30) {
+                const Vec2 charge = withLength({hero.x() - object.x(), 0}, chargingSpeed);
+                hazards.back().velocity = lerp(hazards.back().velocity, charge, 0.4F);
+            }
+            return;
+        case ActorType::lava: return add(object.position(), 20);
+        case ActorType::clam: return add(object.position(), 38);
+        case ActorType::dormatclam:
+            if (isAboutToShut(object, frame)) add(object.position(), 38);
+            return;
+        case ActorType::volcano:
+            add(object.aheadPoint(45), 25);
+            return add(object.aheadPoint(90), 15);
+        case ActorType::barnacle:
+            for (const float along : {-30.0F, 0.0F, 30.0F}) {
+                add(object.position() + upDirection(object.rotation() + 90) * along, 13);
+            }
+            return;
+        default: return;
+    }
+}
+
+float distanceToNearest(const Survey::Objects& objects, Vec2 point) {
+    float nearest = INFINITY;
+    for (const GameObject* each : objects) {
+        nearest = std::min(nearest, distance(each->position(), point));
+    }
+    return nearest;
+}
+
+}  // namespace gullywump
