@@ -51,7 +51,11 @@ Node& newShareButton(Group& parent, App& app, const ShareParameters& parameters)
     Group& holder = newGroup(parent, parameters.at);
     const auto share = [&app, &holder, post, removeItem = parameters.removeItem] {
         app.engine.audio.play(app.captureSound);
-        app.facebookSignedIn ? publish(app, post) : signIn(app, post);
+        if (app.facebookSignedIn) {
+            publish(app, post);
+        } else {
+            signIn(app, post);
+        }
         if (removeItem) removeItem->removeSelf();
         holder.removeSelf();
     };

@@ -40,7 +40,11 @@ RedCrab::RedCrab(GameScreen& screen, Vec2 at)
 void RedCrab::move(Direction direction) {
     const bool isRight = direction == Direction::right;
     for (const auto& wheel : limbs) wheel->applyTorque(isRight ? wheelTorque : -wheelTorque);
-    isRight ? sprite_.nextFrame() : sprite_.previousFrame();
+    if (isRight) {
+        sprite_.nextFrame();
+    } else {
+        sprite_.previousFrame();
+    }
 }
 
 void RedCrab::chase(const GameObject& target) {

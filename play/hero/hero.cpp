@@ -115,10 +115,11 @@ void Hero::push(Vec2 impulse) { applyLinearImpulse(impulse, aheadPoint(pushHeigh
 
 bool Hero::touch(const Touch& touch) {
     if (display_object.paused || removeFlag) return false;
-    if (numBubbles > 0 && touch.phase == Phase::moved) {
-        glow_ ? aimAt(touch.at) : startAiming();
-    }
-    if (touch.phase == Phase::ended) {
+    if (touch.phase == Phase::moved && glow_) {
+        aimAt(touch.at);
+    } else if (touch.phase == Phase::moved && numBubbles > 0) {
+        startAiming();
+    } else if (touch.phase == Phase::ended) {
         if (glow_) fireAt(touch.at);
         drop();
     }
