@@ -8,25 +8,36 @@
 namespace gullywump {
 namespace {
 
-class Winnable : public testing::TestWithParam<const char*> {};
+// Between them: seeds under logs, starfish and urchins, bubbles and crabs, gusts and a sculpture.
+const std::vector<std::string> quickFew{"scn_level1_5", "scn_level2_2", "scn_level3_1",
+                                        "scn_level8_1"};
+
+std::vector<std::string> allTheRest() {
+    std::vector<std::string> scenes = everyLevel();
+    std::erase_if(scenes,
+                  [](const auto& scene) { return std::ranges::count(quickFew, scene) > 0; });
+    return scenes;
+}
+
+class Winnable : public testing::TestWithParam<std::string> {};
 
 TEST_P(Winnable, WithTheFingerAlone) {
-    const Outcome outcome = playLevel(std::string("scn_level") + GetParam());
+    const Outcome outcome = playLevel(GetParam());
     ASSERT_TRUE(outcome.isWon) << "the last try ended with: " << outcome.excuse;
 
-    // The touches alone, in a game that no pilot has seen, have to do it too.
+    // The recorded touches have to do it too, in a game that no pilot has laid eyes on.
     std::ostringstream chatter;
     Driver driver({.seed = outcome.seed, .console = &chatter});
     std::istringstream recording(outcome.recording);
-    ASSERT_TRUE(interpret(driver, recording, chatter, {}));
+    ASSERT_TRUE(interpret(driver, recording, chatter));
     EXPECT_TRUE(driver.level()->jobComplete);
     EXPECT_EQ(driver.level()->timeCounter, outcome.frames);
 }
 
-std::string levelName(const testing::TestParamInfo<const char*>& each) { return each.param; }
+std::string sceneOf(const testing::TestParamInfo<std::string>& each) { return each.param; }
 
-INSTANTIATE_TEST_SUITE_P(Quick, Winnable, testing::Values("1_1", "1_5", "2_2"), levelName);
-INSTANTIATE_TEST_SUITE_P(Slow, Winnable, testing::Values("1_2", "1_3", "1_4"), levelName);
+INSTANTIATE_TEST_SUITE_P(Quick, Winnable, testing::ValuesIn(quickFew), sceneOf);
+INSTANTIATE_TEST_SUITE_P(Slow, Winnable, testing::ValuesIn(allTheRest()), sceneOf);
 
 }  // namespace
 }  // namespace gullywump

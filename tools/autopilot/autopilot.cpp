@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/scene_names.h"
 #include "tools/autopilot/pilot.h"
 
 namespace gullywump {
@@ -33,6 +34,16 @@ Outcome tryOnce(const std::string& scene, std::uint32_t seed, std::ostream* log)
 }
 
 }  // namespace
+
+std::vector<std::string> everyLevel() {
+    std::vector<std::string> scenes;
+    for (int site = 1; site <= jobSiteCount; ++site) {
+        for (int level = 1; level <= levelsPerSite; ++level) {
+            scenes.push_back(levelScene(site, level));
+        }
+    }
+    return scenes;
+}
 
 Outcome playLevel(const std::string& scene, const AutopilotOptions& options) {
     Outcome outcome;

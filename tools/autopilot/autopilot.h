@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace gullywump {
 
 struct AutopilotOptions {
     std::uint32_t firstSeed = 1;  ///< Each further try takes the next.
-    int mostTries = 30;
+    int mostTries = 60;
     std::ostream* log = nullptr;  ///< For a line on each task and each lost try.
 };
 
@@ -21,6 +22,9 @@ struct Outcome {
     std::uint32_t seed = 0;
     std::string recording;  ///< Commands for playtest.
 };
+
+/// The scenes of all the job sites' levels, in order.
+std::vector<std::string> everyLevel();
 
 /// Plays a level with the finger alone, from a fresh start of the game on each try, until it is
 /// won or the tries run out. The same options always give the same outcome.

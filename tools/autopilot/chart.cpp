@@ -14,8 +14,8 @@ constexpr float tightRoom = 26;
 constexpr float tollForTightness = 25;
 constexpr float tollForKeepOut = 10;
 constexpr float snagRadius = 30;
-constexpr float tollForSnag = 25;
-constexpr int framesSnagLasts = 900;
+constexpr float tollForSnag = 50;
+constexpr int framesSnagLasts = 1500;
 
 constexpr float clutterMargin = 30;
 constexpr float tollForWeed = 2;
@@ -55,14 +55,7 @@ void Chart::update(const Survey& survey) {
         toll_[cell] = 1 + tollForSqueezing * squeeze * squeeze + tollForDanger * danger_[cell];
         if (room_[cell] < tightRoom) toll_[cell] += tollForTightness;
     }
-    std::erase_if(snags_,
-                  [&](const auto& snag) { return survey.frame > snag.second + framesSnagLasts; });
-    for (const auto& [snag, frame] : snags_) {
-        grid::forEachIn(Box::around(snag, {}).grownBy(snagRadius),
-                        [&](grid::Cell cell, Vec2) { toll_[cell] += tollForSnag; });
-    }
-    if (keepOut_)
-        grid::forEachIn(*keepOut_, [&](grid::Cell cell, Vec2) { toll_[cell] += tollForKeepOut; });
+    chartBadPlaces(survey.frame);
     chartClutter(survey);
     if (!survey.heldSeeds.empty()) chartReef(survey);
 }
@@ -95,6 +88,15 @@ void Chart::chartFixtures(const Survey& survey) {
     }
 }
 
+void Chart::chartBadPlaces(int frame) {
+    const auto charge = [&](const Box& box, float toll) {
+        grid::forEachIn(box, [&](grid::Cell cell, Vec2) { toll_[cell] += toll; });
+    };
+    std::erase_if(snags_, [&](const Snag& snag) { return frame > snag.frame + framesSnagLasts; });
+    for (const Snag& snag : snags_) charge(grid::squareAbout(snag.at, snagRadius), tollForSnag);
+    if (keepOut_) charge(*keepOut_, tollForKeepOut);
+}
+
 void Chart::chartClutter(const Survey& survey) {
     for (const GameObject* piece : survey.clutter) {
         const Silhouette shape(*piece);
@@ -110,14 +112,12 @@ void Chart::chartReef(const Survey& survey) {
     const Vec2 hang = survey.down * survey.reach;
     std::vector<bool> isOverReef(grid::cellCount);
     for (const GameObject* coral : survey.corals) {
-        grid::forEachIn(
-            sweptBox(coral->position(), hang, reefMargin), [&](grid::Cell cell, Vec2 head) {
-                if (isOverReef[cell] ||
-                    distanceToSegment(coral->position(), head, head + hang) > reefMargin)
-                    return;
-                isOverReef[cell] = true;
-                toll_[cell] += tollForReef;
-            });
+        const Vec2 at = coral->position();
+        grid::forEachIn(sweptBox(at, hang, reefMargin), [&](grid::Cell cell, Vec2 head) {
+            if (isOverReef[cell] || distanceToSegment(at, head, head + hang) > reefMargin) return;
+            isOverReef[cell] = true;
+            toll_[cell] += tollForReef;
+        });
     }
 }
 

@@ -8,7 +8,7 @@ namespace gullywump {
 /// The pilot's map: where the head fits, and how unwise it is to be there.
 class Chart {
 public:
-    /// `keepOut` is a place where coral might shut the hero in.
+    /// `keepOut` is a place that the hero is better off not going to.
     explicit Chart(std::optional<Box> keepOut) : keepOut_(keepOut) {}
 
     void update(const Survey& survey);
@@ -38,14 +38,20 @@ public:
     Vec2 groundBelow(Vec2 point, Vec2 down) const;
 
 private:
+    struct Snag {
+        Vec2 at;
+        int frame;
+    };
+
     void chartFixtures(const Survey& survey);
+    void chartBadPlaces(int frame);
     void chartClutter(const Survey& survey);
     void chartReef(const Survey& survey);
     void chartHazards(const Survey& survey);
 
     std::optional<Box> keepOut_;
     std::size_t fixtureCount_ = 0;
-    std::vector<std::pair<Vec2, int>> snags_;
+    std::vector<Snag> snags_;
     grid::Layer room_;
     grid::Layer roomButForCoral_;
     grid::Layer danger_;

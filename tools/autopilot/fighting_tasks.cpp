@@ -27,12 +27,11 @@ BerthWish Shoot::wish(const Survey& survey) const {
 Progress Shoot::work(const Cockpit& cockpit) {
     const Survey& survey = cockpit.survey;
     if (!target) return Progress::done;
-    if (firedAt_) {
-        if (survey.frame > *firedAt_ + framesOfFlight) return Progress::failed;
-    } else if (hasClearShot(cockpit) &&
-               cockpit.helm.shoot(survey,
-                                  target->position() + target->linearVelocity() * secondsOfLead)) {
-        firedAt_ = survey.frame;
+    if (firedAt_ && survey.frame > *firedAt_ + framesOfFlight) return Progress::failed;
+    if (!firedAt_ && (cockpit.helm.isAiming() || hasClearShot(cockpit))) {
+        const Vec2 lead = target->linearVelocity() * secondsOfLead;
+        if (cockpit.helm.shoot(survey, aim() + lead)) firedAt_ = survey.frame;
+        if (cockpit.helm.isAiming()) return Progress::underWay;
     }
     return makeForBerth(cockpit);
 }
@@ -63,7 +62,7 @@ BerthWish PullLever::wish(const Survey&) const {
 }
 
 Progress PullLever::work(const Cockpit& cockpit) {
-    if (target->rotation() != rotationAtRest_) return Progress::done;
+    if (std::abs(target->rotation() - rotationAtRest_) > 1) return Progress::done;
     // It only gives once the head comes away again.
     const Vec2 inwards = withLength(handle() - cockpit.survey.hero.position(), 50);
     return makeForBerth(cockpit, inwards * (framesAtBerth() / framesPerButt % 2 == 0 ? 1 : -1));

@@ -4,7 +4,7 @@
 
 namespace gullywump {
 
-/// Finds a clear line to a crab or an urchin, and sends a bubble along it.
+/// Finds a clear line to a crab, and sends a bubble along it.
 class Shoot final : public Task {
 public:
     explicit Shoot(GameObject& prey) : Task("shoot", prey) {}

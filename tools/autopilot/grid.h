@@ -38,6 +38,10 @@ inline Vec2 centreOf(Cell cell) {
            Vec2{static_cast<float>(cell % columns), static_cast<float>(cell / columns)} * cellSize;
 }
 
+constexpr Box squareAbout(Vec2 centre, float radius) {
+    return Box::around(centre, {2 * radius, 2 * radius});
+}
+
 /// Calls `visit(cell, centre)`.
 template <class Visit>
 void forEachIn(const Box& box, Visit visit) {

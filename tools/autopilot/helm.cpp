@@ -5,11 +5,14 @@ namespace {
 
 constexpr float slideRadius = 20;
 constexpr float pressRadius = 65;  // Clear of the head, where a touch would be a drop.
+
+constexpr float firstDrag = 15;  // Still on the head, which only then takes hold of the finger.
 constexpr float longestDrag = 240;
+constexpr int framesToAim = 4;
 
 constexpr float trimGain = 0.1F;
 constexpr float mostTrim = 80;
-constexpr float pullWorthAStroke = 290;
+constexpr float pullWorthAStroke = 330;
 
 /// As far along `offset` as the finger can go.
 Vec2 withinRange(Vec2 from, Vec2 offset) {
@@ -20,6 +23,7 @@ Vec2 withinRange(Vec2 from, Vec2 offset) {
 }  // namespace
 
 void Helm::swim(const Survey& survey, Vec2 velocity) {
+    stopAiming();
     const Hero& hero = survey.hero;
     const Vec2 shortfall = velocity - survey.velocity;
     trim_ = trim_ + shortfall * trimGain;
@@ -45,6 +49,7 @@ void Helm::stroke(const Hero& hero, Vec2 direction) {
 }
 
 bool Helm::drop(const Survey& survey) {
+    stopAiming();
     if (!hand_.canPress()) return false;
     hand_.press(survey.hero.screenPosition());
     hand_.lift();
@@ -52,15 +57,24 @@ bool Helm::drop(const Survey& survey) {
 }
 
 bool Helm::shoot(const Survey& survey, Vec2 target) {
-    if (!hand_.canPress()) return false;
-    // The bubble appears half way to the finger.
     const Vec2 head = survey.hero.screenPosition();
     const Vec2 aim = target - survey.hero.position();
-    hand_.press(head);
-    hand_.slide(head + withLength(aim, slideRadius));
-    hand_.slide(withinRange(head, withLength(aim, std::min(2 * length(aim), longestDrag))));
-    hand_.lift();
+    if (!isAiming()) {
+        if (!hand_.canPress()) return false;
+        hand_.press(head);
+        hand_.slide(head + withLength(aim, firstDrag));
+    }
+    // The bubble appears half way to the finger.
+    const float share = static_cast<float>(++framesAiming_) / framesToAim;
+    hand_.slide(withinRange(head, withLength(aim, share * std::min(2 * length(aim), longestDrag))));
+    if (framesAiming_ < framesToAim) return false;
+    stopAiming();
     return true;
+}
+
+void Helm::stopAiming() {
+    if (isAiming()) hand_.lift();
+    framesAiming_ = 0;
 }
 
 }  // namespace gullywump

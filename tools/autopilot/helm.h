@@ -14,18 +14,21 @@ public:
     /// To be called on every frame.
     void swim(const Survey& survey, Vec2 velocity);
 
-    // These two return false, having done nothing, if the finger is not ready.
-
-    /// Taps the head.
+    /// Taps the head. False, having done nothing, if the finger is not ready.
     bool drop(const Survey& survey);
-    /// Drags from the head and lets go, which also drops what he holds.
+
+    /// Drags from the head and lets go, which also drops what he holds. It takes a few frames, on
+    /// each of which it has to be called, and is true on the last.
     bool shoot(const Survey& survey, Vec2 target);
+    bool isAiming() const { return framesAiming_ > 0; }
 
 private:
+    void stopAiming();
     void stroke(const Hero& hero, Vec2 direction);
 
     Hand& hand_;
     Vec2 trim_;  // Makes up for weight, drag and current.
+    int framesAiming_ = 0;
     bool isRocketing_ = false;
 };
 

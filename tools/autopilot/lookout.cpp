@@ -32,7 +32,7 @@ Lookout::Lookout(const Survey& survey, const Chart& chart, const GameObject* pre
     const Vec2 head = survey.hero.position();
     for (const Hazard& hazard : survey.hazards) {
         const float range = horizon + survey.reach / 2 + length(hazard.velocity) / 2;
-        if (hazard.object == prey || distance(hazard.at, head) > range) continue;
+        if (hazard.isAmbush || hazard.object == prey || distance(hazard.at, head) > range) continue;
         const auto sees = [&](const Dangler& circle) {
             return chart.isInSight(circle.object->position(), hazard.at);
         };

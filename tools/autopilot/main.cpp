@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/scene_names.h"
 #include "engine/core/files.h"
 #include "engine/core/parse_number.h"
 #include "tools/autopilot/autopilot.h"
@@ -55,12 +54,7 @@ std::optional<Request> readRequest(const std::vector<std::string>& arguments) {
             return std::nullopt;
         }
     }
-    if (!request.scenes.empty()) return request;
-    for (int site = 1; site <= jobSiteCount; ++site) {
-        for (int level = 1; level <= levelsPerSite; ++level) {
-            request.scenes.push_back(levelScene(site, level));
-        }
-    }
+    if (request.scenes.empty()) request.scenes = everyLevel();
     return request;
 }
 

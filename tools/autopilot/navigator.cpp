@@ -7,11 +7,15 @@ namespace {
 
 constexpr int framesPerBearings = 15;
 
-constexpr float cruisingSpeed = 250;
+constexpr float cruisingSpeed = 300;
 constexpr float speedPerUnitAway = 5;
-constexpr int waypointsAhead = 4;
+constexpr int waypointsAhead = 5;
 constexpr float berthRadius = 70;
 constexpr int framesOfBacking = 18;
+
+Vec2 nearestIn(const Box& box, Vec2 point) {
+    return {std::clamp(point.x, box.left, box.right), std::clamp(point.y, box.top, box.bottom)};
+}
 
 }  // namespace
 
@@ -33,9 +37,8 @@ std::optional<Vec2> Navigator::makeFor(const Survey& survey, const BerthWish& wi
     const Vec2 berth = path_.back();
     const bool hasArrived = distance(head, berth) < berthRadius && chart_.isInSight(head, berth) &&
                             static_cast<float>(path_.size()) * grid::cellSize < 3 * berthRadius;
-    const Vec2 way = survey.frame < backingUntil_
-                         ? backwards_
-                         : (hasArrived ? berth + sway : nextWaypoint(head)) - head;
+    Vec2 way = (hasArrived ? nearestIn(wish.bounds, berth + sway) : nextWaypoint(head)) - head;
+    if (survey.frame < backingUntil_) way = backwards_;
     const float speed = std::min(length(way) * speedPerUnitAway, cruisingSpeed);
     drift(survey, withLength(way, speed), wish.prey);
     return berth;

@@ -22,6 +22,8 @@ constexpr int framesPerLook = 40;
 constexpr int longestHaul = 400;
 constexpr int briefHaul = 90;
 
+bool ridesWheel(const GameObject* urchin) { return static_cast<bool>(urchin->gparent); }
+
 class OptionList {
 public:
     OptionList(const Survey& survey, const Chart& chart, const Memory& memory)
@@ -127,12 +129,14 @@ bool OptionList::isFillingSculpture() const {
 
 bool OptionList::isHoarding() const {
     const auto needed = survey_.level.setup.coralGoal - std::ssize(survey_.corals);
-    const auto wanted = std::min<std::ptrdiff_t>(memory_.hints.seedsPerTrip, needed);
+    const auto wanted = std::min<std::ptrdiff_t>(
+        {memory_.hints.seedsPerTrip, needed, std::ssize(survey_.circles) / 2});
     return std::ssize(survey_.heldSeeds) < wanted && !survey_.freeCircles.empty();
 }
 
 bool OptionList::isStarfishInTheWay() const {
-    if (!survey_.heldStarfish || !hasSeeds() || survey_.urchins.empty()) return false;
+    if (!survey_.heldStarfish || !hasSeeds() || survey_.urchins.empty() || isHoarding())
+        return false;
     return !isFillingSculpture() &&
            (!memory_.temperament.plantsWithStarfish || memory_.hints.chute);
 }
@@ -141,7 +145,7 @@ void OptionList::considerPlanting() {
     if (!hasSeeds() || isStarfishInTheWay()) return;
     constexpr float keennessPerSeed = -200;  // Squared: a full load is a lot to lose.
     const auto held = static_cast<float>(survey_.heldSeeds.size());
-    const float reluctance = isHoarding() ? ifNeedBe : keennessPerSeed * held * held;
+    const float reluctance = isHoarding() ? asLastResort : keennessPerSeed * held * held;
 
     if (isFillingSculpture()) {
         for (GameObject* socket : survey_.sockets)
@@ -154,12 +158,12 @@ void OptionList::considerPlanting() {
     for (GameObject* coral : survey_.corals) {
         consider<Plant>(reluctance + ratherNot, *coral, Plant::top, survey_);
         for (const Vec2 flank : Plant::openFlanks(*coral, survey_)) {
-            consider<Plant>(reluctance + keenly, *coral, flank, survey_);
+            consider<Plant>(reluctance + urgently, *coral, flank, survey_);
         }
         // For seeds that are held too close to the head to be brought to it.
         if (survey_.heldStarfish) continue;
         const Vec2 above = coral->position() - survey_.down * (survey_.reach + 70);
-        consider<Unload>(reluctance + asLastResort, hero_, above, 2 * longestHaul);
+        consider<Unload>(reluctance + 2 * asLastResort, hero_, above, 2 * longestHaul);
     }
 }
 
@@ -169,6 +173,7 @@ void OptionList::considerSeeds() {
     float reluctance = readily;
     if (survey_.heldStarfish)
         reluctance = memory_.temperament.plantsWithStarfish ? inTurn : ratherNot;
+    if (std::ranges::any_of(survey_.urchins, ridesWheel)) reluctance += ratherNot;
     for (GameObject* seed : survey_.seeds) {
         consider<Fetch>(reluctance + reluctancePerSpeed * length(seed->linearVelocity()), *seed);
     }
@@ -202,8 +207,10 @@ void OptionList::considerFeeding() {
     // Any tentacle that hangs lower than the starfish would meet the urchin first.
     const bool hangsLowest = survey_.isAtTips(survey_.heldStarfish->drop);
     for (GameObject* urchin : survey_.urchins) {
-        consider<Feed>(reluctance + (hangsLowest ? readily : ratherNot + inTurn), *urchin);
-        if (urchin->gparent) continue;
+        const float risk = hangsLowest ? readily : ratherNot + inTurn;
+        // A wheel bars the way until it has been picked clean.
+        consider<Feed>(risk + (ridesWheel(urchin) ? urgently : reluctance), *urchin);
+        if (ridesWheel(urchin)) continue;
         const bool isLoath = hasSeeds() || !memory_.temperament.dropsStarfish;
         consider<DropOn>(reluctance + (isLoath ? asLastResort : ratherNot), *urchin);
     }
@@ -246,8 +253,8 @@ void OptionList::considerObstacles() {
     for (GameObject* lever : survey_.levers) {
         if (std::ranges::count(memory_.pulledLevers, lever) > 0) continue;
         for (const float along : PullLever::handles) {
-            consider<PullLever>(lever->ID == memory_.hints.lever ? urgently : asLastResort, *lever,
-                                along);
+            consider<PullLever>(lever->ID == memory_.hints.lever ? urgently : 2 * asLastResort,
+                                *lever, along);
         }
     }
 

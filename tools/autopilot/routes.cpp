@@ -63,13 +63,14 @@ std::optional<Berth> Routes::findBerth(const BerthWish& wish) const {
     const float dangerAtIdeal = costOfDanger * chart_.danger(grid::cellAt(wish.ideal));
     std::optional<Berth> best;
     float lowestScore = INFINITY;
-    const Box near = Box::around(wish.target, {}).grownBy(wish.range);
+    const Box near = grid::squareAbout(wish.target, wish.range);
     grid::forEachIn(near, [&](grid::Cell cell, Vec2 centre) {
         const float straying = costOfStraying * distance(centre, wish.ideal);
         const float danger = costOfDanger * chart_.danger(cell);
         const float score = straying + weightOfWay * (cost_[cell] + danger);
         if (score >= lowestScore || distance(centre, wish.target) > wish.range) return;
-        if (!chart_.allowsBerth(centre) || !chart_.isInSight(centre, wish.target)) return;
+        if (!wish.bounds.contains(centre) || !chart_.allowsBerth(centre)) return;
+        if (!chart_.isInSight(centre, wish.target)) return;
         lowestScore = score;
         best = {centre, cost_[cell] + straying + wish.shyness * std::max(danger, dangerAtIdeal)};
     });
@@ -94,6 +95,14 @@ float Routes::shareCutOff(Vec2 berth, Vec2 centre, float radius) const {
         }
     }
     return std::max(1 - static_cast<float>(reached.size()) / (whole + 1), 0.0F);
+}
+
+float Routes::shareOpen(Vec2 centre, float radius) const {
+    float open = 0;
+    grid::forEachIn(grid::squareAbout(centre, radius), [&](grid::Cell cell, Vec2) {
+        if (std::isfinite(cost_[cell])) open += grid::cellSize * grid::cellSize;
+    });
+    return std::min(open / (4 * radius * radius), 1.0F);
 }
 
 std::vector<Vec2> Routes::pathTo(Vec2 end) const {

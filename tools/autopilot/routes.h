@@ -15,6 +15,7 @@ struct BerthWish {
     Vec2 target;  ///< Has to be in sight,
     float range;  ///< and no further off than this.
     Vec2 ideal;
+    Box bounds = grid::area;           ///< Not to be left, even to sway.
     float shyness = 1;                 ///< How much hazards about the berth count.
     const GameObject* prey = nullptr;  ///< A hazard that is not to be shied away from.
 };
@@ -34,6 +35,9 @@ public:
 
     /// The share of the sea that he can now get to, but could not from `berth` with a disc blocked.
     float shareCutOff(Vec2 berth, Vec2 centre, float radius) const;
+
+    /// The share of the square about a point that he can get to.
+    float shareOpen(Vec2 centre, float radius) const;
 
 private:
     const Chart& chart_;

@@ -15,10 +15,12 @@ constexpr float headWeight = 11;  // In segments.
 
 constexpr int framesClamIsShut = 100;
 constexpr int framesToLeaveClam = 50;
+constexpr float chargingRange = RedCrab::senseDistance + 30;
 constexpr float chargingSpeed = 120;
+constexpr float jumpHeights[] = {70, 130};
 
 /// A clam keeps its rhythm from the start of the level.
-bool isAboutToShut(const GameObject& part, int frame) {
+bool isShutOrAboutTo(const GameObject& part, int frame) {
     const auto& clam = static_cast<const GiantClam&>(part.gparent ? *part.gparent : part);
     return frame % (clam.shutTime + framesClamIsShut) > clam.shutTime - framesToLeaveClam;
 }
@@ -114,24 +116,20 @@ void Survey::noteHazard(const GameObject& object) {
         hazards.push_back({&object, at, radius, object.linearVelocity()});
     };
     switch (object.actorType) {
-        case ActorType::urchin: return add(object.position(), 12);
-        case ActorType::crab:
-            if (const auto* jumper = dynamic_cast<const JumpingCrab*>(&object);
-                jumper && !jumper->isJumping) {
-                for (const float height : {90.0F, 180.0F})
-                    add(object.position() - Vec2{0, height}, -10);
-            }
-            add(object.position(), 26);
-            if (dynamic_cast<const RedCrab*>(&object) &&
-                distance(object.position(), hero.position()) < RedCrab::senseDistance + 30) {
-                const Vec2 charge = withLength({hero.x() - object.x(), 0}, chargingSpeed);
-                hazards.back().velocity = lerp(hazards.back().velocity, charge, 0.4F);
-            }
-            return;
+        case ActorType::crab: return noteCrab(object);
         case ActorType::lava: return add(object.position(), 20);
-        case ActorType::clam: return add(object.position(), 38);
+        case ActorType::urchin:
+            if (const auto& wheel = object.gparent) {
+                const Vec2 hub = wheel->position();
+                hazards.push_back({.object = &object,
+                                   .at = hub,
+                                   .radius = distance(hub, object.position()) + 12,
+                                   .isAmbush = true});
+            }
+            return add(object.position(), 12);
+        case ActorType::clam:
         case ActorType::dormatclam:
-            if (isAboutToShut(object, frame)) add(object.position(), 38);
+            if (isShutOrAboutTo(object, frame)) add(object.position(), 38);
             return;
         case ActorType::volcano:
             add(object.aheadPoint(45), 25);
@@ -143,6 +141,22 @@ void Survey::noteHazard(const GameObject& object) {
             return;
         default: return;
     }
+}
+
+void Survey::noteCrab(const GameObject& crab) {
+    Vec2 course = crab.linearVelocity();
+    if (const auto* jumper = dynamic_cast<const JumpingCrab*>(&crab)) {
+        for (const float height : jumpHeights) {
+            if (jumper->isJumping) break;
+            hazards.push_back({.object = &crab,
+                               .at = crab.position() - Vec2{0, height},
+                               .radius = 0,
+                               .isAmbush = true});
+        }
+    } else if (distance(crab.position(), hero.position()) < chargingRange) {
+        course = lerp(course, withLength({hero.x() - crab.x(), 0}, chargingSpeed), 0.4F);
+    }
+    hazards.push_back({&crab, crab.position(), 26, course});
 }
 
 float distanceToNearest(const Survey::Objects& objects, Vec2 point) {

@@ -12,6 +12,8 @@ struct Hazard {
     Vec2 at;
     float radius;
     Vec2 velocity;
+    /// Only where it may be in a moment: for routes to avoid, and not for dodging.
+    bool isAmbush = false;
 
     bool isClam() const {
         return object->actorType == ActorType::clam || object->actorType == ActorType::dormatclam;
@@ -66,6 +68,7 @@ private:
     void sortByUse(GameObject& object);
     void sortBySolidity(GameObject& object);
     void noteHazard(const GameObject& object);
+    void noteCrab(const GameObject& crab);
 };
 
 /// Infinite if there are none.
