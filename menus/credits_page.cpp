@@ -6,7 +6,7 @@
 namespace gullywump {
 
 Scene& newCreditsPage(Group& parent, App& app) {
-    auto& page = make<Scene>(parent, app, homeScene);
+    auto& page = make<Scene>(parent, app, creditsScene);
     newFullScreenPicture(page, "credits_bg.jpg");
 
     const auto addLink = [&](std::string_view picture, Vec2 at, const std::string& address) {

@@ -21,7 +21,7 @@ void addSwitch(Scene& page, float y, const std::string& subject, bool& isOn, con
 }  // namespace
 
 Scene& newOptionsPage(Group& parent, App& app) {
-    auto& page = make<Scene>(parent, app, homeScene);
+    auto& page = make<Scene>(parent, app, optionsScene);
     newFullScreenPicture(page, "options_bg.jpg");
     addSwitch(page, 110, "Music", app.playMusicOption, playMusicKey);
     addSwitch(page, 155, "Voice", app.playVoicesOption, playVoicesKey);

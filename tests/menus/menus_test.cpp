@@ -127,6 +127,14 @@ TEST(JobSitePage, OnlyAnUnlockedCellStartsItsLevel) {
     EXPECT_EQ(game.sceneName(), "scn_level3_6");
 }
 
+TEST(Menus, EachGoesByTheNameItWasBuiltUnder) {
+    TestGame game;
+    for (const std::string& menu : game.game.scenes.menuNames()) {
+        game.scene(menu);
+        EXPECT_EQ(game.app().director.currentScene()->ID, menu);
+    }
+}
+
 TEST(Menus, TheMainMenuBubbleLeadsHomeFromEveryOneAndNoneLeavesTheSoundPaused) {
     TestGame game;
     for (const std::string& menu : game.game.scenes.menuNames()) {
