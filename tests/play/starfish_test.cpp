@@ -46,6 +46,31 @@ TEST(StarfishAtWork, AMealComesBackAsThreeSeedsThrownUp63FramesApart) {
     EXPECT_THAT(births, ElementsAre(62, 125, 188));  // The meal's own frame was the first.
 }
 
+TEST(StarfishAtWork, MealsOnOneFrameShareTheirThreeSeedsAndLaterMealsHaveTheirOwn) {
+    for (const auto& [apart, seedsThrown] : {std::pair{0, 3}, {10, 6}}) {
+        SCOPED_TRACE(apart);
+        OpenSea sea;
+        for (const float x : {0.0F, 300.0F}) {
+            newStarfish(sea.screen(), {{x, 100}}).setBodyType(BodyType::static_);
+        }
+        const Handle<Urchin> first = newUrchin(sea.screen(), {{45, 90}});  // On a leg.
+        sea.frames(apart);
+        const Handle<Urchin> second = newUrchin(sea.screen(), {{345, 90}});
+        ASSERT_TRUE(sea.runUntil([&] { return !first && !second; }, 20));
+
+        std::map<float, int> thrownFrom;  // By the x of the starfish.
+        for (int frame = 0; frame < 250; ++frame) {
+            sea.frames(1);
+            for (GameObject* seed : sea.all(ActorType::seed)) {
+                ++thrownFrom[seed->x()];
+                seed->setRemovalFlag(true);
+            }
+        }
+        EXPECT_THAT(thrownFrom, Each(Pair(AnyOf(0.0F, 300.0F), 3)));
+        EXPECT_EQ(std::ssize(thrownFrom) * 3, seedsThrown);
+    }
+}
+
 TEST(StarfishAtWork, ItHeadsForTheNearestUrchinAndKeepsItsWayWhenThereIsNone) {
     OpenSea sea;
     Starfish& starfish = newStarfish(sea.screen(), {{0, 360}});
