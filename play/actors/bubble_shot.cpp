@@ -57,15 +57,14 @@ void BubbleShot::capture(GameObject& victim) {
 // A moment later, in case another catch follows; and even if the bubble has burst by then.
 void BubbleShot::gloat() {
     const Handle<Hero> hero = scene().hero;
-    clock().after(scene(), gloatDelay,
-                  [hero, bubble = Handle<BubbleShot>(*this), before = numCaptured] {
-                      if (!hero) return;
-                      if ((bubble ? bubble->numCaptured : before) > 1) {
-                          hero->voice.saySomething("doublebubble.wav");
-                      } else {
-                          hero->voice.saySomething(Saying::GetEm);
-                      }
-                  });
+    clock().after(scene(), gloatDelay, [hero, captures = captures_] {
+        if (!hero) return;
+        if (*captures > 1) {
+            hero->voice.saySomething("doublebubble.wav");
+        } else {
+            hero->voice.saySomething(Saying::GetEm);
+        }
+    });
 }
 
 void BubbleShot::burst() {

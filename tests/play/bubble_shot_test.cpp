@@ -54,12 +54,14 @@ TEST(Bubbles, SeedsAndZombiesAreNoPrey) {
 }
 
 TEST(Bubbles, TheHeroHasALineOfHisOwnForADoubleCatch) {
-    for (const int catches : {1, 2}) {
+    // Just under the surface the bubble bursts before he speaks; he knows the catch all the same.
+    for (const auto& [catches, y] : {std::pair{1, 100.0F}, {2, 100.0F}, {2, -178.0F}}) {
         OpenSea sea;
-        for (int i = 0; i < catches; ++i) newUrchin(sea.screen(), {{0, 100}});
-        newBubbleShot(sea.screen(), {0, 100});
+        for (int i = 0; i < catches; ++i) newUrchin(sea.screen(), {{0, y}});
+        const Handle<BubbleShot> bubble = newBubbleShot(sea.screen(), {0, y});
         sea.frames(10);
-        EXPECT_EQ(sea.isSounding("doublebubble.wav"), catches == 2);
+        EXPECT_EQ(sea.isSounding("doublebubble.wav"), catches == 2) << y;
+        EXPECT_EQ(static_cast<bool>(bubble), y > 0) << y;
     }
 }
 
