@@ -149,12 +149,13 @@ TEST_F(Playtest, PicturesHaveTheAskedSizeAndLeaveTheGameAsItWas) {
 }
 
 /// Runs the program itself, and answers its exit status.
-int runProgram(const std::string& options, const std::string& script, const Path& folder) {
+int runProgram(const std::string& options, const std::string& script, const Path& folder,
+               const std::string& environment = "") {
     const Path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
     std::ofstream(folder / "in") << script;
-    const std::string command =
-        "cd '" + folder.string() + "' && '" + program.string() + "' " + options + " <in >out 2>err";
+    const std::string command = "cd '" + folder.string() + "' && " + environment + " '" +
+                                program.string() + "' " + options + " <in >out 2>err";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -171,6 +172,18 @@ TEST(PlaytestProgram, KeepsTheGamesConsoleOutOfItsAnswersAndHeedsItsOptions) {
                                testing::Not(HasSubstr("icon-gc.png"))));
     EXPECT_EQ(readFile(folder.path() / "err"), "start button pressed\n");
     EXPECT_TRUE(exists(folder.path() / "saves/settings.db"));
+}
+
+TEST(PlaytestProgram, ListeningPlaysTheSameGameAtTheGamesOwnPace) {
+    const TemporaryFolder folder;
+    const char* script = "scene scn_level1_1\nframes 15\nstate\n";
+    ASSERT_EQ(runProgram("", script, folder.path()), 0);
+    const auto unheard = readFile(folder.path() / "out");
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(runProgram("--listen", script, folder.path(), "SDL_AUDIODRIVER=dummy"), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, Frames(15));
+    EXPECT_EQ(readFile(folder.path() / "out"), unheard);
 }
 
 TEST(PlaytestProgram, ExitsWithOneAfterABadCommandAndTwoForBadOptions) {

@@ -1,5 +1,7 @@
 #include "tools/playtest/driver.h"
 
+#include <thread>
+
 namespace gullywump {
 namespace {
 
@@ -13,7 +15,11 @@ void forEachOnShow(const Node& node, Visit visit) {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : game(hostFor(options), std::make_unique<Speaker>(), options.seed) {}
+    : game(hostFor(options),
+           options.listens ? openSpeaker(*options.console) : std::make_unique<Speaker>(),
+           options.seed) {
+    if (options.listens) nextFrameDue_ = std::chrono::steady_clock::now();
+}
 
 Host Driver::hostFor(const DriverOptions& options) {
     return {.platformName = options.platform,
@@ -25,7 +31,14 @@ Host Driver::hostFor(const DriverOptions& options) {
 }
 
 void Driver::frames(int count) {
-    for (int i = 0; i < count; ++i) game.engine.runFrame();
+    for (int i = 0; i < count; ++i) {
+        if (nextFrameDue_) {
+            std::this_thread::sleep_until(*nextFrameDue_);
+            *nextFrameDue_ +=
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(Frames(1));
+        }
+        game.engine.runFrame();
+    }
 }
 
 void Driver::scene(const std::string& name) {

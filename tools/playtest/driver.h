@@ -14,6 +14,8 @@ struct DriverOptions {
     std::string platform = "Linux";
     Path dataFolder = findDataFolder();
     std::ostream* console = &std::cerr;
+    /// Opens the sound device, and keeps to the game's own pace so that what is heard is in time.
+    bool listens = false;
 };
 
 struct ButtonOnShow {
@@ -52,6 +54,8 @@ public:
 
 private:
     Host hostFor(const DriverOptions& options);
+
+    std::optional<std::chrono::steady_clock::time_point> nextFrameDue_;  ///< Only when listening.
 };
 
 }  // namespace gullywump

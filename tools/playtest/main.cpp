@@ -5,7 +5,7 @@ namespace gullywump {
 namespace {
 
 constexpr const char* usage =
-    "usage: playtest [--documents DIR] [--seed N] [--platform NAME] [--size 960x640]\n";
+    "usage: playtest [--documents DIR] [--seed N] [--platform NAME] [--size 960x640] [--listen]\n";
 
 bool readSize(const std::string& text, Photographer& photographer) {
     constexpr int largest = 8192;
@@ -35,11 +35,15 @@ bool readOption(const std::string& name, const std::string& value, DriverOptions
 int run(const std::vector<std::string>& arguments) {
     DriverOptions options;
     Photographer photographer;
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
-        if (i + 1 == arguments.size() ||
-            !readOption(arguments[i], arguments[i + 1], options, photographer)) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--listen") {
+            options.listens = true;
+        } else if (i + 1 == arguments.size() ||
+                   !readOption(arguments[i], arguments[i + 1], options, photographer)) {
             std::cerr << usage;
             return 2;
+        } else {
+            ++i;  // Past its value.
         }
     }
     Driver driver(options);
