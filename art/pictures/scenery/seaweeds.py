@@ -84,16 +84,18 @@ def eelgrass(canvas):
 
 @picture("seaweedB.png", 70, 128)
 def kelp_blade(canvas):
-    blade(canvas, swaying((4, 54), (-7, -62), 2, -2, 81), 27, KELP, 7, 1.1)
+    # Upright to the shoulders of its outline, then nodding into the little cap at its tip.
+    blade(canvas, arc((4, 56), (4, -8), (-6, -61), 81), 27, KELP, 7, 1.05)
     limbs(canvas, [([(4, 61), (4, 50)], 3)], KELP, outline=0.9)
     bladder(canvas, (4, 52), 5)
 
 
 @picture("seaweedC.png", 76, 125)
 def lobed_kelp_blade(canvas):
-    blade(canvas, swaying((7, 48), (-36, 6), 6, 1), 10, dimmed(KELP, 0.4), 4)
-    blade(canvas, swaying((7, 50), (33, 2), 5, 1), 8, dimmed(KELP, 0.4), 4)
-    blade(canvas, swaying((6, 52), (4, -61), 2, 2.5, 81), 16, KELP, 7, 1.15)
+    blade(canvas, swaying((7, 48), (-37, 8), 6, 1), 10, dimmed(KELP, 0.4), 4)
+    blade(canvas, swaying((7, 50), (36, 17), 5, 1), 8, dimmed(KELP, 0.4), 4)
+    # Its outline bellies out to the right, low down.
+    blade(canvas, arc((6, 52), (12, 5), (3, -61), 81), 21, KELP, 7, 0.9)
     limbs(canvas, [([(5, 59), (6, 48)], 3)], KELP, outline=0.9)
     bladder(canvas, (6, 49), 5)
 
