@@ -46,9 +46,9 @@ void BubbleShot::capture(GameObject& victim) {
     victim.setRemovalFlag(true);
     play(app().captureSound);
 
-    ++numCaptured;
+    ++*captures_;
     gloat();
-    const int points = pointsPerCapture * numCaptured;
+    const int points = pointsPerCapture * numCaptured();
     newTextFade(display_object, {.at = position(), .text = std::to_string(points), .fontsize = 30});
     scene().updateScore(points);
     if (victim.actorType == ActorType::urchin) hasUrchin = static_cast<Urchin&>(victim).urchinType;

@@ -9,13 +9,10 @@ namespace gullywump {
 /// The hero's only weapon. It floats up, swallows every crab and urchin that it touches, and bursts
 /// at the surface, where it lets its last urchin go.
 class BubbleShot final : public GameObject {
-    // The hero's remark on a catch counts them after a moment, when the bubble may have burst.
-    std::shared_ptr<int> captures_ = std::make_shared<int>(0);
-
 public:
     BubbleShot(GameScreen& screen, Vec2 at, Vec2 impulse);
 
-    int& numCaptured = *captures_;
+    int numCaptured() const { return *captures_; }
     std::optional<char> hasUrchin;  ///< Its `urchinType`.
 
 private:
@@ -24,6 +21,9 @@ private:
     void capture(GameObject& victim);
     void gloat();
     void burst();
+
+    // The hero's remark on a catch counts them after a moment, when the bubble may have burst.
+    std::shared_ptr<int> captures_ = std::make_shared<int>(0);
 };
 
 BubbleShot& newBubbleShot(GameScreen& screen, Vec2 at, Vec2 impulse = {});

@@ -20,7 +20,7 @@ TEST(Bubbles, OneCarriesItsCatchToTheSurfaceAndGivesBackOnlyItsLastUrchin) {
     // The wheels hang too low for the bubble to get at the crab from below.
     for (GameObject* wheel : sea.all(ActorType::crabWheel)) wheel->setSensor(true);
 
-    ASSERT_TRUE(sea.runUntil([&] { return !bubble || bubble->numCaptured == 3; }, 300));
+    ASSERT_TRUE(sea.runUntil([&] { return !bubble || bubble->numCaptured() == 3; }, 300));
     ASSERT_TRUE(bubble);
     EXPECT_THAT(picturesOn(*bubble),
                 ElementsAre("urchin_r.png", "urchin_y.png", "crabR0001.png", "bubble.png"));
@@ -50,7 +50,7 @@ TEST(Bubbles, SeedsAndZombiesAreNoPrey) {
     newZombieCrab(sea.screen(), {0, 100});
     const BubbleShot& bubble = newBubbleShot(sea.screen(), {0, 100});
     sea.frames(5);
-    EXPECT_EQ(bubble.numCaptured, 0);
+    EXPECT_EQ(bubble.numCaptured(), 0);
 }
 
 TEST(Bubbles, TheHeroHasALineOfHisOwnForADoubleCatch) {
