@@ -1,3 +1,5 @@
+#include <set>
+
 #include "play/actors/coral.h"
 #include "play/actors/jumping_crab.h"
 #include "play/actors/red_crab.h"
@@ -53,13 +55,20 @@ TEST(JumpingCrabs, OneHopsOnlyAtATargetStraightAboveItAndThenRestsForFourSeconds
     EXPECT_FALSE(crab.isJumping);
 }
 
-TEST(ZombieCrabs, OneCrosses400UnitsOfFloorEitherWayAndWearsACoralDown) {
+TEST(ZombieCrabs, OneCrosses400UnitsOfFloorEitherWayAndKillsACoralWithItsEighthBite) {
+    // A bite takes 15 of a coral's 100 of life, and the first bite after it is used up kills it.
+    const std::set<int> lifeBetweenBites{100, 85, 70, 55, 40, 25, 10, -5};
     for (const float side : {400.0F, -400.0F}) {
         OpenSea sea;
         newZombieCrab(sea.screen(), {0, 350});
         const Coral& coral = newCoral(sea.screen(), {{side, 355}});
-        EXPECT_TRUE(sea.runUntil([&] { return coral.actorType == ActorType::coralDead; }, 3000))
-            << side;
+        std::set<int> lives;
+        const auto isDead = [&] {
+            lives.insert(coral.life);
+            return coral.actorType == ActorType::coralDead;
+        };
+        EXPECT_TRUE(sea.runUntil(isDead, 1500)) << side;
+        EXPECT_EQ(lives, lifeBetweenBites) << side;
     }
 }
 
