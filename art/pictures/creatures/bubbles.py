@@ -53,8 +53,12 @@ def draw_drop_glow(canvas):
 def draw_aim_glow(canvas):
     """A soft ring, which stays smooth when a long drag stretches it."""
     ring = [
-        (0, WHITE, 0.05), (0.55, SKY.light, 0.2), (0.78, TEAL.light, 0.6),
-        (0.88, WHITE, 1), (0.93, SKY.light, 0.7), (1, SKY.base, 0),
+        (0, WHITE, 0.05),
+        (0.55, SKY.light, 0.2),
+        (0.78, TEAL.light, 0.6),
+        (0.88, WHITE, 1),
+        (0.93, SKY.light, 0.7),
+        (1, SKY.base, 0),
     ]
     fill(canvas, oval(0, 0, 30.5), canvas.radial(ring))
 

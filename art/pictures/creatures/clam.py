@@ -7,7 +7,16 @@ from typing import NamedTuple
 
 from canvas import picture, smooth
 from creatures.brush import (
-    between, body, fill, gloss, limb, marked_body, oval, placed, stroke, thorn,
+    between,
+    body,
+    fill,
+    gloss,
+    limb,
+    marked_body,
+    oval,
+    placed,
+    stroke,
+    thorn,
 )
 from palette import BONE, ORANGE, SLATE, TEAL, VIOLET, WHITE, Hue
 
@@ -25,14 +34,20 @@ class Shell(NamedTuple):
 
 
 LEFT = Shell(
-    (-11, -17), (-10, 23),
+    (-11, -17),
+    (-10, 23),
     [(-17, 27), (-28, 17), (-34, 4), (-33, -11), (-28, -25), (-21, -38), (-13, -49), (-3, -58)],
-    -2.5, range(-48, 13, 12), 1,
+    -2.5,
+    range(-48, 13, 12),
+    1,
 )
 RIGHT = Shell(
-    (22, -15), (8, 25),
+    (22, -15),
+    (8, 25),
     [(18, 29), (31, 21), (39, 9), (41, -6), (36.5, -21), (30.5, -35), (24, -50), (11, -59.5)],
-    7.5, range(-54, 19, 12), -1,
+    7.5,
+    range(-54, 19, 12),
+    -1,
 )
 
 

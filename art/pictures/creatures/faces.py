@@ -33,8 +33,14 @@ def glaring_eye(canvas, x, y, radius, hue, mirrored=False, white=WHITE):
             fill(canvas, oval(0.2, 0.22, 0.44, 0.52), INK)
             fill(canvas, oval(0.06, 0.14, 0.14), WHITE)
         stroke(canvas, ball, hue.outline, min(0.8 / radius, 0.24))
-        fill(canvas, polygon([(-1.1, -1.05), (1.15, -0.1), (1.08, 0.12), (-1.15, -0.72)]),
-             INK, 1, INK, 0.14)
+        fill(
+            canvas,
+            polygon([(-1.1, -1.05), (1.15, -0.1), (1.08, 0.12), (-1.15, -0.72)]),
+            INK,
+            1,
+            INK,
+            0.14,
+        )
 
 
 def scowl(canvas, x, y, spacing, radius, hue, white=WHITE):

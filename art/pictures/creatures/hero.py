@@ -4,7 +4,17 @@ import math
 
 from canvas import picture, smooth
 from creatures.brush import (
-    blurred, body, fill, gloss, glow, inside, limb, marked_body, oval, placed, stroke,
+    blurred,
+    body,
+    fill,
+    gloss,
+    glow,
+    inside,
+    limb,
+    marked_body,
+    oval,
+    placed,
+    stroke,
 )
 from creatures.faces import THROAT, blush, eye
 from palette import PINK, ROSE, SKY, WHITE, Hue

@@ -95,8 +95,11 @@ def pipe(canvas, base, mouth, radius, hue):
     with body(canvas, path, hue, 2.6, paint=paint):
         for i in (5, 8, 11):
             turn = heading(spine[i], spine[i + 1])
-            ring = arc(ahead(spine[i], turn - 90, radius), ahead(spine[i], turn, -4),
-                       ahead(spine[i], turn + 90, radius))
+            ring = arc(
+                ahead(spine[i], turn - 90, radius),
+                ahead(spine[i], turn, -4),
+                ahead(spine[i], turn + 90, radius),
+            )
             canvas.add(stroke(line(ring), hue.light, 0.9, 0.45))
     turn = heading(spine[-2], mouth)
     lip = oval(mouth, radius + 1, radius * 0.58, turn)
@@ -141,7 +144,7 @@ def plate(canvas, root, middle, half_width, tilt, hue, rng):
 def plates(canvas, hue, rng):
     tiers = (
         (-3, -22, 24, 0), (17, -11, 22, 3), (-28, -5, 25, 2), (29, 8, 25, 2), (-10, 13, 24, 2),
-    )
+    )  # fmt: skip
     for x, y, half_width, tilt in tiers:
         plate(canvas, (-4 + x * 0.15, 34), (x, y), half_width, tilt, hue, rng)
     foot(canvas, (-4, 34), 15, hue)
@@ -203,7 +206,7 @@ def lettuce(canvas, hue, rng):
         (6, -55, 15), (-16, -32, 17), (27, -28, 17), (4, -24, 19), (-39, -3, 17), (44, 1, 17),
         (-14, -2, 19), (17, 1, 19), (-47, 20, 15), (41, 28, 14), (-26, 24, 16), (19, 26, 16),
         (-4, 23, 17),
-    )
+    )  # fmt: skip
     for x, y, radius in leaves:
         frill(canvas, (-7, 54), (x, y), radius, hue, rng)
     foot(canvas, (-7, 55), 19, hue)
@@ -249,8 +252,12 @@ def blossom(canvas, middle, radius, hue, rng):
     """An open polyp: a ring of curling, bead-tipped tentacles round a mouth."""
     turn = rng.uniform(0, 30)
     arms = [
-        arc(middle, ahead(middle, angle, radius * 0.7),
-            ahead(middle, angle + 18, radius * rng.uniform(0.82, 0.95)), 6)
+        arc(
+            middle,
+            ahead(middle, angle, radius * 0.7),
+            ahead(middle, angle + 18, radius * rng.uniform(0.82, 0.95)),
+            6,
+        )
         for angle in steps(turn, turn + 330, 12)
     ]
     path = "".join(map(line, arms))

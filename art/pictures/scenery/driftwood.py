@@ -30,7 +30,7 @@ def log(canvas):
     grain = (
         "-4,-57 -4.5,-40 -3,-22", "3,-54 3.5,-36 6,-16", "-3,-14 -4,2 -3,16 -5,34",
         "2,-12 -1,3 1,17", "8,-8 10,4 7,20", "2,25 0,44 -1,62", "-6,42 -7,52 -8,62",
-    )
+    )  # fmt: skip
     bark(canvas, outline, grain)
     sawn_end(canvas, (-0.3, -64), 8.8, 3.9, 3)
     canvas.add(stroke(oval((4.5, 4), 3, 5), WOOD.outline, 0.8, 0.7))
@@ -44,7 +44,7 @@ def twig(canvas):
     )
     grain = (
         "-8,-56 -6.5,-42 -5.5,-24", "-6,-8 -5.5,8 -5,26", "-4.5,36 -5,46 -6.5,59", "4,-20 -1,-6",
-    )
+    )  # fmt: skip
     blade(canvas, swaying((-4, -42), (7, -62), 3), 3.4, KELP)
     bark(canvas, outline, grain)
     sawn_end(canvas, (-9, -65.5), 4, 2.2, 4)

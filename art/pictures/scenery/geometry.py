@@ -106,8 +106,7 @@ def eased(points):
 def arc(start, control, end, count=16):
     """Points along a quadratic curve."""
     return [
-        between(between(start, control, t), between(control, end, t), t)
-        for t in steps(0, 1, count)
+        between(between(start, control, t), between(control, end, t), t) for t in steps(0, 1, count)
     ]
 
 

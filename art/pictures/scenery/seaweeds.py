@@ -78,8 +78,14 @@ def sprig(canvas, hue, stem, leaves, length, spread, half_width):
 
 @picture("seaweedA.png", 36, 86)
 def eelgrass(canvas):
-    tuft(canvas, GREEN, (1, 41), ((13, -20), 4, 5, 2), ((-13, -10), 3.8, -4, -2),
-         ((1, -41), 5.5, -3, 3))
+    tuft(
+        canvas,
+        GREEN,
+        (1, 41),
+        ((13, -20), 4, 5, 2),
+        ((-13, -10), 3.8, -4, -2),
+        ((1, -41), 5.5, -3, 3),
+    )
 
 
 @picture("seaweedB.png", 70, 128)
@@ -112,8 +118,14 @@ def shoot(canvas):
 
 @picture("seaweedF.png", 32, 87)
 def leaning_grass(canvas):
-    tuft(canvas, JADE, (-6, 42), ((-10, -16), 3.4, -3, 1), ((13, -2), 3.6, 4, 2),
-         ((12, -42), 5.5, -9, 3))
+    tuft(
+        canvas,
+        JADE,
+        (-6, 42),
+        ((-10, -16), 3.4, -3, 1),
+        ((13, -2), 3.6, 4, 2),
+        ((12, -42), 5.5, -9, 3),
+    )
 
 
 @picture("seaweedG.png", 40, 94)
@@ -146,8 +158,16 @@ def bladderwrack(canvas):
 @picture("seaweedJ.png", 35, 85)
 def crown(canvas):
     """The top of a stand of stalks, or a young plant by itself."""
-    tuft(canvas, GREEN, (2, 41), ((13, -33), 4.2, 1, 2), ((-16, -38), 4.4, 4, -2),
-         ((-2, -41), 5, 3, 2.5), ((-12, 0), 3.6, 2, -1), ((13, 4), 3.4, -1, 1))
+    tuft(
+        canvas,
+        GREEN,
+        (2, 41),
+        ((13, -33), 4.2, 1, 2),
+        ((-16, -38), 4.4, 4, -2),
+        ((-2, -41), 5, 3, 2.5),
+        ((-12, 0), 3.6, 2, -1),
+        ((13, 4), 3.4, -1, 1),
+    )
     bladder(canvas, (2, 37), 2.8)
 
 
@@ -163,8 +183,15 @@ def sea_fern(canvas):
 
 @picture("seaweedM.png", 54, 125)
 def tall_grass(canvas):
-    tuft(canvas, GREEN, (1, 60), ((18, -32), 6, 9, 3), ((-21, -4), 5.5, -5, -3),
-         ((-8, -61), 8, 4, 4), ((24, 18), 4.6, 5, 2))
+    tuft(
+        canvas,
+        GREEN,
+        (1, 60),
+        ((18, -32), 6, 9, 3),
+        ((-21, -4), 5.5, -5, -3),
+        ((-8, -61), 8, 4, 4),
+        ((24, 18), 4.6, 5, 2),
+    )
 
 
 @picture("plantcenter.png", 50, 51)
