@@ -87,7 +87,7 @@ void LevelScene::updateScore(int addPoints) {
     hud_->updateScore(heroScore);
 }
 
-void LevelScene::updateBubbleShot() { hud_->updateBubbleShotCount(hero->numBubbles); }
+void LevelScene::updateBubbleShot() { hud_->updateBubbleShotCount(hero->numBubbles()); }
 
 void LevelScene::updateJobProgress() {
     int corals = 0;

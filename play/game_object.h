@@ -99,7 +99,7 @@ struct PieceDefinition {
     Identity identity;
     std::string picture;
     std::optional<Size> size;
-    float rotation = 0;
+    float rotation = 0;  ///< Degrees, clockwise.
     std::optional<BodyDefinition> body;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/display/button.h"
 #include "engine/display/shapes.h"
-#include "play/hero/hero.h"
 
 namespace gullywump {
 namespace {
@@ -46,9 +45,7 @@ Hud::Hud(PlayScene& scene) : Group(scene, {}), scene_(scene) {
 }
 
 void Hud::updateBubbleShotCount(int count) {
-    const int icons = static_cast<int>(bubbleShotCount.size());
-    if (count > icons && scene_.hero) scene_.hero->numBubbles = icons;
-    for (int i = 0; i < icons; ++i) bubbleShotCount[i]->isVisible = i < count;
+    for (int i = 0; i < Hero::mostBubbles; ++i) bubbleShotCount[i]->isVisible = i < count;
 }
 
 void Hud::updateScore(int total) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "play/count_up.h"
+#include "play/hero/hero.h"
 #include "play/play_scene.h"
 
 namespace gullywump {
@@ -12,7 +13,7 @@ class Hud : public Group {
 public:
     explicit Hud(PlayScene& scene);
 
-    /// The hero loses whatever shots there is no icon for.
+    /// One icon a shot, as far as they go.
     void updateBubbleShotCount(int count);
     /// The read-out counts up to the total. The progress bar only moves while it does.
     void updateScore(int total);
@@ -21,7 +22,7 @@ public:
 
     void cleanupListeners();
 
-    std::array<Handle<Node>, 10> bubbleShotCount;
+    std::array<Handle<Node>, Hero::mostBubbles> bubbleShotCount;
     Handle<Text> scoreText;
     Handle<Node> JobProgressFrame;
     Handle<Node> JobTimerFrame;

@@ -12,7 +12,10 @@ constexpr float steer(float from, float to) { return to > from ? steeringForce :
 PlantCenter::PlantCenter(GameScreen& screen, Vec2 at, float lift)
     : GameObject(screen, {ActorType::plantcenter, at, "plantcenterA"}), bouyancy(lift) {
     showPicture(hubPicture, hubSize);
-    addBody({BodyType::dynamic, hubOutline, hubMaterial, sceneryGroup, {.linear = 0.8F}});
+    addBody({.outline = hubOutline,
+             .material = hubMaterial,
+             .group = sceneryGroup,
+             .damping = {.linear = 0.8F}});
     startStepping();
 }
 

@@ -4,8 +4,8 @@ namespace gullywump {
 namespace {
 
 struct Shape {
-    Size size;
-    float density;
+    Size size;      ///< Of the picture, in logical units.
+    float density;  ///< As in `Material`.
     Outline outline;
 };
 
@@ -45,7 +45,10 @@ Rock::Rock(GameScreen& screen, const RockParameters& parameters)
     const auto& [size, density, outline] = shapes.at(stype - 'A');
     showPicture(nameOfRock(stype) + parameters.adjust + ".png", size);
     if (parameters.adjust.empty()) {
-        addBody({parameters.ptype, outline, {density, 0.6F, 0.2F}, sceneryGroup});
+        addBody({.type = parameters.ptype,
+                 .outline = outline,
+                 .material = {.density = density, .friction = 0.6F, .bounce = 0.2F},
+                 .group = sceneryGroup});
     }
 }
 

@@ -41,7 +41,10 @@ GameObject& newSeaWeed(GameScreen& screen, const SeaWeedParameters& parameters) 
                                           .picture = name + parameters.adjust + ".png",
                                           .size = size});
     if (parameters.isPhysical) {
-        blade.addBody({BodyType::dynamic, outline, bladeMaterial, tentacleGroup, {5, 5}});
+        blade.addBody({.outline = outline,
+                       .material = bladeMaterial,
+                       .group = tentacleGroup,
+                       .damping = {.linear = 5, .angular = 5}});
     }
     return blade;
 }

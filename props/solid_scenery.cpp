@@ -7,8 +7,8 @@ struct Kind {
     ActorType actorType;
     const char* picture;
     const char* primaryImage = picture;
-    Size size;
-    float density = 5;
+    Size size;          ///< Of the picture, in logical units.
+    float density = 5;  ///< As in `Material`.
     Outline outline;
 };
 
@@ -67,7 +67,11 @@ constexpr Kind block{
 void shape(GameObject& object, const Kind& kind, PropType ptype) {
     newImage(object, kind.picture, {.size = kind.size});
     object.primaryImage = kind.primaryImage;
-    if (ptype) object.addBody({*ptype, kind.outline, {kind.density, 0.6F, 0.1F}, sceneryGroup});
+    if (!ptype) return;
+    object.addBody({.type = *ptype,
+                    .outline = kind.outline,
+                    .material = {.density = kind.density, .friction = 0.6F, .bounce = 0.1F},
+                    .group = sceneryGroup});
 }
 
 GameObject& newProp(GameScreen& screen, const Kind& kind, Vec2 at, PropType ptype) {

@@ -14,9 +14,9 @@ class World;
 enum class BodyType { static_, dynamic, kinematic };
 
 struct Material {
-    float density = 1;
-    float friction = 0.3F;
-    float bounce = 0.2F;
+    float density = 1;      ///< Kilograms per square metre, at 30 units to the metre.
+    float friction = 0.3F;  ///< Coulomb's coefficient, usually 0 to 1.
+    float bounce = 0.2F;    ///< Restitution, 0 to 1: the share of speed kept in a bounce.
 };
 
 /// Two bodies touch only if the category of each shares a bit with the mask of the other.
@@ -25,6 +25,7 @@ struct CollisionGroup {
     std::uint16_t mask = 0xFFFF;
 };
 
+/// Per second: how quickly a body slows down in water, as a share of its speed.
 struct Damping {
     float linear = 0;
     float angular = 0;
@@ -32,7 +33,7 @@ struct Damping {
 
 struct BodyDefinition {
     BodyType type = BodyType::dynamic;
-    Outline outline;
+    Outline outline;  ///< In logical units.
     Material material;
     CollisionGroup group;
     Damping damping;

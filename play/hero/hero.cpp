@@ -97,7 +97,7 @@ bool Hero::stageTouch(const Touch& touch) {
     rocketTarget_ = touch.at;
     if (touch.phase == Phase::began) {
         push(strokeTowards(touch.at));
-        thrust_ = rocketPower > 0 ? Thrust::rocketOn : Thrust::swimming;
+        thrust_ = rocketPower_ > 0 ? Thrust::rocketOn : Thrust::swimming;
         stage().finger.focusOnStage();
     } else if (touch.phase == Phase::ended) {
         thrust_ = Thrust::none;
@@ -117,7 +117,7 @@ bool Hero::touch(const Touch& touch) {
     if (display_object.paused || removeFlag) return false;
     if (touch.phase == Phase::moved && glow_) {
         aimAt(touch.at);
-    } else if (touch.phase == Phase::moved && numBubbles > 0) {
+    } else if (touch.phase == Phase::moved && numBubbles_ > 0) {
         startAiming();
     } else if (touch.phase == Phase::ended) {
         if (glow_) fireAt(touch.at);
@@ -147,8 +147,7 @@ void Hero::fireAt(Vec2 screenPoint) {
     const Vec2 halfWay = (screenPoint - screenPosition()) / 2;
     newBubbleShot(display_object, position() + halfWay, halfWay * shotImpulsePerUnit).ID =
         "bubbleShot";
-    --numBubbles;
-    scene().updateBubbleShot();
+    setBubbles(numBubbles_ - 1);
     play(app().popSound);
     glow_->removeSelf();
     glowArrow_->removeSelf();
@@ -161,6 +160,13 @@ void Hero::drop() {
     internalClock_ = clockAfterDrop;
     push(dropKick);
     if (thrust_ == Thrust::rocketOn) thrust_ = Thrust::none;
+}
+
+void Hero::gainBubbles(int count) { setBubbles(numBubbles_ + count); }
+
+void Hero::setBubbles(int count) {
+    numBubbles_ = std::min(count, mostBubbles);
+    scene().updateBubbleShot();
 }
 
 // Every frame.
@@ -178,7 +184,7 @@ void Hero::swim() {
     if (thrust_ == Thrust::swimming) push(strokeTowards(rocketTarget_) * swimmingShare);
     if (thrust_ == Thrust::rocketOn) {
         push(strokeTowards(rocketTarget_));
-        if (--rocketPower <= 0) thrust_ = Thrust::none;
+        if (--rocketPower_ <= 0) thrust_ = Thrust::none;
     }
 }
 
@@ -217,7 +223,7 @@ void Hero::shedCutSegments() {
 void Hero::leaveTrail() {
     if (spitBubble_++ < framesPerTrailBubble) return;
     spitBubble_ = 1;
-    emit(display_object, {.picture = rocketPower > 0 ? "bubbleRockettrail.png" : "bubbletrail.png",
+    emit(display_object, {.picture = rocketPower_ > 0 ? "bubbleRockettrail.png" : "bubbletrail.png",
                           .at = position() + Vec2{static_cast<float>(internalClock_) / 2 - 10, -5},
                           .drift = {0, -50},
                           .firstScale = 0.5F,

@@ -26,11 +26,21 @@ public:
     std::array<Handle<TentacleSegment>, 4> tentacles;
     Voice voice;
 
+    /// As many as the HUD has icons for. He keeps no more.
+    static constexpr int mostBubbles = 10;
+
     float strength = 36;         ///< The impulse of a stroke.
     Vec2 defaultMoves{0, -115};  ///< The force of his pulse.
-    int rocketPower = 0;         ///< Frames of full thrust left.
-    int numBubbles = 0;
     ActionStatus actionStatus = ActionStatus::idle;
+
+    int numBubbles() const { return numBubbles_; }
+    /// Frames of full thrust left.
+    int rocketPower() const { return rocketPower_; }
+
+    /// Up to `mostBubbles`, and the scene is told.
+    void gainBubbles(int count);
+    /// From the next touch on.
+    void gainRocketPower(int frames) { rocketPower_ += frames; }
 
     void cleanupListeners() override;
 
@@ -48,6 +58,7 @@ private:
     void aimAt(Vec2 screenPoint);
     void fireAt(Vec2 screenPoint);
     void drop();
+    void setBubbles(int count);
 
     void enterFrame() override;
     void swim();
@@ -64,6 +75,8 @@ private:
     Vec2 rocketTarget_;
     int internalClock_ = 1;
     int spitBubble_ = 1;
+    int numBubbles_ = 0;
+    int rocketPower_ = 0;
 };
 
 Hero& newJellyFish(GameScreen& screen, Vec2 at);

@@ -63,13 +63,12 @@ void GripCircle::eat(GameObject& plankton) {
     Hero& hero = segment_.mainparent;
     const Vec2 above = plankton.position() - Vec2{0, 15};
     if (plankton.actorType == ActorType::plankton) {
-        ++hero.numBubbles;
-        scene().updateBubbleShot();
+        hero.gainBubbles(1);
         newTextFade(display_object,
                     {.at = above, .text = std::to_string(planktonPoints), .fontsize = 30});
         scene().updateScore(planktonPoints);
     } else {
-        hero.rocketPower += rocketPowerPerPepper;
+        hero.gainRocketPower(rocketPowerPerPepper);
         newTextFade(display_object, {.at = above, .text = "Pepper Plankton!", .fontsize = 20});
         scene().updateScore(pepperPoints);
     }

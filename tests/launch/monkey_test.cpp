@@ -90,9 +90,8 @@ private:
     }
 
     void feedHero() {
-        game_.hero().rocketPower += 100 * dice_.between(0, 2);
-        game_.hero().numBubbles += dice_.between(0, 4);
-        game_.playScene()->updateBubbleShot();
+        game_.hero().gainRocketPower(100 * dice_.between(0, 2));
+        game_.hero().gainBubbles(dice_.between(0, 4));
     }
 
     /// By himself he would never finish a job or fill a sculpture.

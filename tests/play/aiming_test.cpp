@@ -7,7 +7,7 @@ using namespace testing;
 
 TEST(Aiming, TheHeroHangsStillAndPointsAnArrowForAsLongAsHeAims) {
     OpenSea sea({0, 100});
-    sea.hero().numBubbles = 1;
+    sea.hero().gainBubbles(1);
     sea.aim({150, 0});
     const Vec2 place = sea.hero().position();
     sea.frames(100);
@@ -26,7 +26,7 @@ TEST(Aiming, TheHeroHangsStillAndPointsAnArrowForAsLongAsHeAims) {
 
 TEST(Aiming, LettingGoFiresOneBubbleTowardsTheFingerAndDropsAsWell) {
     OpenSea sea({0, 100});
-    sea.hero().numBubbles = 2;
+    sea.hero().gainBubbles(2);
     sea.aim({-160, 80});
     sea.touch(Phase::ended, sea.hero().screenPosition() + Vec2{-160, 80});
 
@@ -34,7 +34,7 @@ TEST(Aiming, LettingGoFiresOneBubbleTowardsTheFingerAndDropsAsWell) {
     ASSERT_EQ(shots.size(), 1);
     EXPECT_THAT(shots[0]->position(), IsNear(sea.hero().position() + Vec2{-80, 40}, 0.1));
     EXPECT_THAT(shots[0]->linearVelocity(), IsNear(Vec2{-764, 382}, 5));
-    EXPECT_EQ(sea.hero().numBubbles, 1);
+    EXPECT_EQ(sea.hero().numBubbles(), 1);
     EXPECT_THAT(picturesOn(sea.level()->hud()), Contains("GUI_bubble.png").Times(1));
     EXPECT_EQ(sea.hero().actionStatus, ActionStatus::dropping);
     EXPECT_EQ(sea.hero().body()->type, BodyType::dynamic);
@@ -43,9 +43,9 @@ TEST(Aiming, LettingGoFiresOneBubbleTowardsTheFingerAndDropsAsWell) {
 
 TEST(Aiming, ATapSpendsNoBubble) {
     OpenSea sea;
-    sea.hero().numBubbles = 1;
+    sea.hero().gainBubbles(1);
     sea.tapHead();
-    EXPECT_EQ(sea.hero().numBubbles, 1);
+    EXPECT_EQ(sea.hero().numBubbles(), 1);
     EXPECT_EQ(sea.hero().actionStatus, ActionStatus::dropping);
     EXPECT_LT(sea.hero().linearVelocity().y, -100);
 }

@@ -52,12 +52,13 @@ TEST(HeadsUpDisplay, TheJobBarGrowsRightwardsAndTheTimeBarShrinksRightwards) {
 
 TEST(HeadsUpDisplay, TheHeroKeepsOnlyAsManyShotsAsThereAreIcons) {
     OpenSea sea;
-    for (const auto& [gathered, kept] : {std::pair{3, 3}, {12, 10}, {0, 0}}) {
-        sea.hero().numBubbles = gathered;
-        sea.level()->updateBubbleShot();
-        EXPECT_EQ(sea.hero().numBubbles, kept);
+    for (const auto& [gathered, kept] : {std::pair{3, 3}, {9, 10}, {1, 10}}) {
+        sea.hero().gainBubbles(gathered);
+        EXPECT_EQ(sea.hero().numBubbles(), kept);
         EXPECT_THAT(picturesOn(sea.level()->hud()), Contains("GUI_bubble.png").Times(kept));
     }
+    sea.level()->hud().updateBubbleShotCount(0);
+    EXPECT_THAT(picturesOn(sea.level()->hud()), Not(Contains("GUI_bubble.png")));
 }
 
 TEST(HeadsUpDisplay, ThePauseButtonPausesWithoutSteering) {

@@ -40,8 +40,8 @@ TEST(PlanktonAsFood, PlainIsWorthAShotAndPepperABurstOfRocketPower) {
     sea.tapHead();  // He eats even while he cannot grip.
     sea.brush(pinned(newPepperPlankton(sea.screen(), {200, 0})), sea.gripCircle(0, 5));
     EXPECT_EQ(sea.score(), 20);
-    EXPECT_EQ(sea.hero().numBubbles, 1);
-    EXPECT_EQ(sea.hero().rocketPower, 100);
+    EXPECT_EQ(sea.hero().numBubbles(), 1);
+    EXPECT_EQ(sea.hero().rocketPower(), 100);
     EXPECT_TRUE(sea.shows("Pepper Plankton!"));
     sea.frames(4);
     EXPECT_EQ(sea.count(ActorType::plankton) + sea.count(ActorType::pepperplankton), 0);
@@ -53,7 +53,7 @@ TEST(PlanktonAsFood, ItCountsAtEachContactUntilItHasFaded) {
     Plankton& plankton = pinned(newPlankton(sea.screen(), {200, 0}));
     sea.brush(plankton, sea.gripCircle(0, 5));
     sea.brush(plankton, sea.gripCircle(0, 3));
-    EXPECT_EQ(sea.hero().numBubbles, 2);
+    EXPECT_EQ(sea.hero().numBubbles(), 2);
 }
 
 TEST(PlanktonAdrift, ItFlickersThroughAPauseWithoutStoringUpSpeed) {

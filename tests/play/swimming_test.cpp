@@ -48,25 +48,25 @@ TEST(Swimming, ATouchThatEndsOverTheHeadButBeganElsewhereDropsNothing) {
 
 TEST(Swimming, RocketPowerIsSpentByTheFrameAndThenHeCoasts) {
     OpenSea sea({-900, 50});
-    sea.hero().rocketPower = 10;
+    sea.hero().gainRocketPower(10);
     std::vector<float> speeds;
     sea.steer({1, 0}, 90, [&] { speeds.push_back(sea.hero().linearVelocity().x); });
     EXPECT_GT(speeds[10], 700);
     EXPECT_NEAR(speeds.back(), 0, 30);
-    EXPECT_EQ(sea.hero().rocketPower, 0);
+    EXPECT_EQ(sea.hero().rocketPower(), 0);
 }
 
 TEST(Swimming, RocketPowerGainedDuringATouchWaitsForTheNext) {
     OpenSea sea({-900, 50});
-    sea.steer({1, 0}, 30, [&] { sea.hero().rocketPower += 1; });
-    EXPECT_EQ(sea.hero().rocketPower, 30);
+    sea.steer({1, 0}, 30, [&] { sea.hero().gainRocketPower(1); });
+    EXPECT_EQ(sea.hero().rocketPower(), 30);
     sea.steer({1, 0}, 12);
-    EXPECT_EQ(sea.hero().rocketPower, 18);
+    EXPECT_EQ(sea.hero().rocketPower(), 18);
 }
 
 TEST(Swimming, TheTentaclesStayWholeUnderRocketPower) {
     OpenSea sea({-1100, 50});
-    sea.hero().rocketPower = 100;
+    sea.hero().gainRocketPower(100);
     float widest = 0;
     sea.steer({1, 0}, 40, [&] { widest = std::max(widest, widestJointGap(sea.hero())); });
     EXPECT_GT(sea.hero().x(), 400);
@@ -78,7 +78,7 @@ TEST(Swimming, NoRocketTakesHimOutOfTheSea) {
     for (int degrees = 0; degrees < 360; degrees += 45) {
         SCOPED_TRACE(degrees);
         OpenSea sea({0, 50});
-        sea.hero().rocketPower = 100;
+        sea.hero().gainRocketPower(100);
         bool stayedIn = true;
         sea.steer(upDirection(static_cast<float>(degrees)), 100,
                   [&] { stayedIn = stayedIn && water.contains(sea.hero().position()); });
@@ -93,7 +93,7 @@ TEST(Swimming, HisTrailClearsUpAfterItselfAndShowsWhenHeHasRocketPower) {
     OpenSea sea({0, 100});
     sea.frames(200);
     EXPECT_THAT(picturesOn(sea.screen()), Contains("bubbletrail.png").Times(15));
-    sea.hero().rocketPower = 1;
+    sea.hero().gainRocketPower(1);
     sea.frames(200);
     EXPECT_THAT(picturesOn(sea.screen()), Contains("bubbleRockettrail.png").Times(15));
     EXPECT_THAT(picturesOn(sea.screen()), Not(Contains("bubbletrail.png")));
@@ -101,14 +101,14 @@ TEST(Swimming, HisTrailClearsUpAfterItselfAndShowsWhenHeHasRocketPower) {
 
 TEST(Swimming, TouchesDoNothingToAPausedHero) {
     OpenSea sea({0, 100});
-    sea.hero().rocketPower = 10;
+    sea.hero().gainRocketPower(10);
     sea.screen().pauseGame(true);
     sea.tapHead();
     sea.touch(Phase::began, {400, 160});
     sea.screen().pauseGame(false);
     sea.frames(10);
     EXPECT_EQ(sea.hero().actionStatus, ActionStatus::idle);
-    EXPECT_EQ(sea.hero().rocketPower, 10);
+    EXPECT_EQ(sea.hero().rocketPower(), 10);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(Teardown, ASceneCanBeLeftAtAnyMomentAndNothingOfItReachesTheNext) {
                                                         sea.touch(Phase::began, {400, 200});
                                                     },
                                                     [](OpenSea& sea) {
-                                                        sea.hero().numBubbles = 1;
+                                                        sea.hero().gainBubbles(1);
                                                         sea.aim({80, 0});
                                                     },
                                                     [](OpenSea& sea) { sea.level()->pauseGame(); }};

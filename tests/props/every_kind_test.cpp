@@ -74,7 +74,7 @@ TEST(EveryKind, CanBeBuiltAndRunWithEveryPictureThatItAsksFor) {
     std::vector<BubbleShot*> bubbles;
     for (GameObject* each : prey) bubbles.push_back(&newBubbleShot(screen, each->position()));
 
-    sea.hero().numBubbles = 1;
+    sea.hero().gainBubbles(1);
     sea.aim({80, 0});
     sea.frames(15);  // Long enough for trails.
 

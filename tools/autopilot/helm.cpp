@@ -31,8 +31,8 @@ void Helm::swim(const Survey& survey, Vec2 velocity) {
     const Vec2 pull = shortfall + trim_;
 
     // A rocket that burns out takes the finger's pull with it.
-    if (isRocketing_ && hero.rocketPower <= 0) hand_.lift();
-    const bool wantsStroke = length(pull) > pullWorthAStroke && hero.rocketPower <= 0;
+    if (isRocketing_ && hero.rocketPower() <= 0) hand_.lift();
+    const bool wantsStroke = length(pull) > pullWorthAStroke && hero.rocketPower() <= 0;
     if (hand_.canPress() && (!hand_.isDown() || wantsStroke)) stroke(hero, pull);
     hand_.slide(hero.screenPosition() + withLength(pull, slideRadius));
 }
@@ -45,7 +45,7 @@ void Helm::stroke(const Hero& hero, Vec2 direction) {
         at = head + withLength(Hand::range.centre() - head + Vec2{1, 0}, pressRadius);
     }
     hand_.press(at);
-    isRocketing_ = hero.rocketPower > 0;
+    isRocketing_ = hero.rocketPower() > 0;
 }
 
 bool Helm::drop(const Survey& survey) {

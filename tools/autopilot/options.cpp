@@ -237,12 +237,12 @@ void OptionList::considerCrabs() {
         hasRiders = hasRiders || isRider;
 
         // A shot drops all that he holds.
-        if (hero_.numBubbles == 0 || survey_.heldSeeds.size() > (isRider ? 2 : 0)) continue;
+        if (hero_.numBubbles() == 0 || survey_.heldSeeds.size() > (isRider ? 2 : 0)) continue;
         const float keenness = isRider ? urgently : isHunter ? 2 * keenly : keenly;
         consider<Shoot>(keenness + 2 * fromWork + (survey_.heldStarfish ? 3000.0F : 0), *crab);
     }
 
-    if (hero_.numBubbles >= std::min(pests, mostBubblesWanted)) return;
+    if (hero_.numBubbles() >= std::min(pests, mostBubblesWanted)) return;
     if (survey_.freeCircles.empty()) return;
     float reluctance = hasRiders ? urgently : isHunter ? keenly : inTurn;
     if (survey_.heldStarfish || hasSeeds()) reluctance = ratherNot;

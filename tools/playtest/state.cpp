@@ -30,8 +30,8 @@ Json describe(const Hero* hero) {
     return {{"x", tidy(hero->x())},
             {"y", tidy(hero->y())},
             {"strength", tidy(hero->strength)},
-            {"numBubbles", hero->numBubbles},
-            {"rocketPower", hero->rocketPower},
+            {"numBubbles", hero->numBubbles()},
+            {"rocketPower", hero->rocketPower()},
             {"actionStatus", statusNames[static_cast<int>(hero->actionStatus)]},
             {"limbs", hero->countLimbs()}};
 }
