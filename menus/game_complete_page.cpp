@@ -23,7 +23,7 @@ struct Sentence {
 constexpr Sentence farewell[] = {
     {"Yeah buddy!", 36, smallType, Shadow::black},
     {"Congratulations!", 66, largeType, Shadow::black},
-    {"Your job is here is done!", 104, mediumType},
+    {"Your job here is done!", 104, mediumType},
     {"You can now retire to the", 128, mediumType},
     {"Brambleshank Riviera!", 160, largeType},
     {"Stay tuned for new levels in the future ", 198, mediumType},
