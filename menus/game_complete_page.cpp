@@ -38,8 +38,8 @@ Scene& newGameCompletePage(Group& parent, App& app) {
     for (const auto& [text, y, size, shadow] : farewell) {
         newSandText(page, text, {textX, y}, size, anchor::centre, shadow);
     }
-    newMainMenuButton(page);
     page.openShowcase(closingShowcase);
+    newMainMenuButton(page);  // In front, where the hero cannot hide it.
     app.settings.saveVar(resumeKey, page.ID);
     return page;
 }
