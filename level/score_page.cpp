@@ -34,7 +34,7 @@ ScorePage::ScorePage(LevelScene& level, ScoreSummary summary)
     addRow("Score:", summary_.mainscore, 90, normalType);
     addField("Time Bonus:", {0, summary_.timeBonus()}, 113, normalType);
     addField("Coral Height Bonus:", {0, summary_.coralHeightBonus()}, 136, normalType);
-    addField("Saftey Bonus:", {0, summary_.safetyBonus()}, 159, normalType);
+    addField("Safety Bonus:", {0, summary_.safetyBonus()}, 159, normalType);
     addField("Total:", {summary_.mainscore, summary_.total()}, 189, largeType);
     counting_ = clock().everyFrame(*this, [this] { updateFields(); });
 }

@@ -13,6 +13,7 @@
 #include "play/actors/volcano.h"
 #include "play/actors/zombie_crab.h"
 #include "play/hero/hero.h"
+#include "props/boundaries.h"
 #include "props/kelp.h"
 #include "props/pinwheel.h"
 #include "props/rock.h"
@@ -125,6 +126,11 @@ Maker readShadow(Fields& fields) {
     return calling(newShadow, Size{fields.get<float>("width"), fields.get<float>("height")});
 }
 
+/// Its place is its top left corner, as with the frame's own walls.
+Maker readWall(Fields& fields) {
+    return calling(newInvisibleWall, Size{fields.get<float>("width"), fields.get<float>("height")});
+}
+
 Maker readPinwheel2(Fields& fields) { return calling(newPinwheel2, fields.flag("reverse")); }
 
 template <auto constructor>
@@ -175,6 +181,7 @@ LevelVocabulary commonVocabulary() {
                 {"newStairs", propReader(newStairs, BodyType::static_)},
                 {"newBlock", propReader(newBlock, BodyType::static_)},
                 {"newShadow", readShadow},
+                {"newInvisibleWall", readWall},
                 {"newSeaWeed", readSeaWeed},
                 {"kelp2", readKelp<kelp2>},
                 {"kelp3", readKelp<kelp3>},

@@ -23,7 +23,7 @@ struct Sentence {
 constexpr Sentence farewell[] = {
     {"Yeah buddy!", 36, smallType, Shadow::black},
     {"Congratulations!", 66, largeType, Shadow::black},
-    {"Your job is here is done!", 104, mediumType},
+    {"Your job here is done!", 104, mediumType},
     {"You can now retire to the", 128, mediumType},
     {"Brambleshank Riviera!", 160, largeType},
     {"Stay tuned for new levels in the future ", 198, mediumType},
@@ -38,8 +38,8 @@ Scene& newGameCompletePage(Group& parent, App& app) {
     for (const auto& [text, y, size, shadow] : farewell) {
         newSandText(page, text, {textX, y}, size, anchor::centre, shadow);
     }
-    newMainMenuButton(page);
     page.openShowcase(closingShowcase);
+    newMainMenuButton(page);  // In front, where the hero cannot hide it.
     app.settings.saveVar(resumeKey, page.ID);
     return page;
 }

@@ -19,9 +19,6 @@ constexpr float lockedAlpha = 0.4F;
 constexpr Vec2 backPlace{40, 254};
 constexpr Vec2 nextPlace{440, 254};
 
-constexpr int lavaBay = 6;
-constexpr Vec2 backPlaceBesideVolcano{130, 274};
-
 void addLevelGrid(Scene& page, int site) {
     for (int i = 0; i < levelsPerSite; ++i) {
         const auto [row, column] = std::div(i, cellsPerRow);
@@ -46,11 +43,12 @@ Scene& newJobSitePage(Group& parent, App& app, int site) {
     newSiteBackdrop(page, site);
     newSandText(page, "Jobsite:", {101, 36}, 24, anchor::left, Shadow::black);
     newSandText(page, siteNames.at(site - 1), {101, 72}, 48, anchor::left, Shadow::black);
+    // Behind the buttons, so that nothing in it hides one or takes its touch.
+    page.openShowcase(showcaseOf(site));
 
     const std::string prevJobsite = site > 1 ? jobSiteScene(site - 1) : homeScene;
-    newButton(page, {.picture = "Bback_off.png",
-                     .at = site == lavaBay ? backPlaceBesideVolcano : backPlace,
-                     .onRelease = goTo(app, prevJobsite)});
+    newButton(page,
+              {.picture = "Bback_off.png", .at = backPlace, .onRelease = goTo(app, prevJobsite)});
     addLevelGrid(page, site);
     if (site < jobSiteCount) {
         const std::string nextJobsite = jobSiteScene(site + 1);
@@ -59,8 +57,6 @@ Scene& newJobSitePage(Group& parent, App& app, int site) {
             {.picture = "but_next.png", .at = nextPlace, .onRelease = goTo(app, nextJobsite)});
     }
     newMainMenuButton(page);
-
-    page.openShowcase(showcaseOf(site));
     app.settings.saveVar(resumeKey, page.ID);
     return page;
 }

@@ -7,7 +7,7 @@ namespace gullywump {
 /// Fills a game screen with its cast.
 using Showcase = void (*)(GameScreen& screen);
 
-/// A menu with live actors in front of it. There is no camera, no music and no score.
+/// A menu with live actors in it. There is no camera, no music and no score.
 class ShowcaseScene final : public PlayScene {
 public:
     using PlayScene::PlayScene;

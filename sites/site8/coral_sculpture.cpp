@@ -50,7 +50,8 @@ Group& CoralSculpture::newFigure(const char* suffix) {
 void CoralSculpture::newGeoSensor(const SensorPlan& plan) {
     GameObject& body = newHiddenDisc(display_object, {.at = position() + plan.offset}, sensorBody);
     body.listenForCollisions([this, &plan, index = sensors.size()](const Contact& contact) {
-        const bool isSeed = contact.other.actorType == ActorType::seed && !contact.other.removeFlag;
+        // Even a seed that another sensor has just taken: one drop may fill two close ones.
+        const bool isSeed = contact.other.actorType == ActorType::seed;
         if (contact.phase == Phase::began && isSeed && !sensors[index].active) {
             fill(sensors[index], plan, static_cast<Seed&>(contact.other));
         }
@@ -65,7 +66,7 @@ void CoralSculpture::fill(Sensor& sensor, const SensorPlan& plan, Seed& seed) {
                                         .onComplete = onComplete(plan.sequel)};
     display_object.propsToAdd.emplace_back(
         [this, &sensor, starter] { sensor.starter = newStarterSeed(display_object, starter); });
-    seed.setRemovalFlag(true);
+    if (!seed.removeFlag) seed.setRemovalFlag(true);  // It pops once, whatever it fills.
     sensor.active = true;
     clock().after(*this, checkDelay, [this] { checkSensors(); });
 }

@@ -68,7 +68,7 @@ TEST(LevelScene, PlaysOnThroughTheCompletionDelayThenStopsForGood) {
     EXPECT_EQ(scoreRow(game, "Score:"), 1000);
     EXPECT_EQ(scoreRow(game, "Time Bonus:"), 930);
     EXPECT_EQ(scoreRow(game, "Coral Height Bonus:"), 520);
-    EXPECT_EQ(scoreRow(game, "Saftey Bonus:"), 600);
+    EXPECT_EQ(scoreRow(game, "Safety Bonus:"), 600);
     EXPECT_EQ(scoreRow(game, "Total:"), 3050);
 }
 

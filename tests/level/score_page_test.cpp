@@ -34,7 +34,7 @@ TEST(ScorePage, CountsUpOneRowAtATimeAndOnlyThenOffersItsButtons) {
         EXPECT_THAT(game.buttons(), SizeIs(1)) << "only the HUD's";
         game.frames(1);
         EXPECT_THAT(rows, ElementsAre(scoreRow(game, "Time Bonus:"),
-                                      scoreRow(game, "Saftey Bonus:"), scoreRow(game, "Total:")));
+                                      scoreRow(game, "Safety Bonus:"), scoreRow(game, "Total:")));
     }
     EXPECT_THAT(game.buttons(), SizeIs(4));
 }

@@ -100,18 +100,49 @@ TEST(OptionsPage, LeadsToThePracticePoolAndBackAndToTheCredits) {
     EXPECT_EQ(game.app().settings.loadVar(resumeKey), Settings::Value(jobSiteScene(3)));
 }
 
+Vec2 placeOf(const TestGame& game, const std::string& picture) {
+    const auto buttons = game.buttons();
+    const auto found = std::ranges::find(buttons, picture, &ButtonOnShow::picture);
+    return found != buttons.end() ? found->at : Vec2{-1, -1};
+}
+
 TEST(JobSitePage, TheArrowsLeafThroughAllEightAndBackHome) {
     TestGame game;
     game.scene(jobSiteScene(1));
+    const Vec2 backPlace = placeOf(game, "Bback_off.png");
     for (int site = 2; site <= jobSiteCount; ++site) {
         game.frames(40);
         game.press("but_next.png");
         ASSERT_EQ(game.sceneName(), jobSiteScene(site));
         EXPECT_EQ(game.app().settings.loadVar(resumeKey), Settings::Value(jobSiteScene(site)));
+        EXPECT_THAT(placeOf(game, "Bback_off.png"), IsNear(backPlace, 0)) << "on page " << site;
     }
     EXPECT_THAT(game.texts(), Contains("Atlantis"));
     EXPECT_THAT(pictures(game.buttons()), ElementsAre("Bback_off.png", "bubble.png"));
     for (int site = jobSiteCount; site > 0; --site) game.press("Bback_off.png");
+    EXPECT_EQ(game.sceneName(), homeScene);
+}
+
+TEST(JobSitePage, NothingInTheShowcaseHidesAButtonOrTakesItsTouch) {
+    TestGame game;
+    for (int site = 1; site <= jobSiteCount; ++site) {
+        game.scene(jobSiteScene(site));
+        const auto parts = game.app().director.currentScene()->children();
+        const auto showcase = std::ranges::find(parts, game.playScene()->gameScreen.get());
+        ASSERT_NE(showcase, parts.end());
+        // Only the far picture and the title lie behind it.
+        for (const Node* part : std::ranges::subrange(parts.begin(), showcase)) {
+            const auto* image = dynamic_cast<const Image*>(part);
+            if (image == nullptr) continue;
+            EXPECT_TRUE(image->picture().name.starts_with("back_"))
+                << image->picture().name << " is behind the showcase on page " << site;
+        }
+    }
+
+    game.scene(jobSiteScene(1));
+    game.frames(30);
+    teleportHero(game, placeOf(game, "Bback_off.png"));
+    game.press("Bback_off.png");
     EXPECT_EQ(game.sceneName(), homeScene);
 }
 

@@ -101,6 +101,22 @@ TEST(Sculpture, ASensorTakesOneSeedAndNothingGrowsUntilAllAreFilled) {
     EXPECT_EQ(game.screen().scale().x, 1);
 }
 
+TEST(Sculpture, OneSeedBetweenTwoSensorsFillsBoth) {
+    TestGame game;
+    const CoralSculpture& sculpture = openAtlantis(game, 7, 0);
+    const Vec2 corner = sculpture.sensors[0].body.position();
+    const Vec2 centre = sculpture.sensors[4].body.position();
+    ASSERT_LT(distance(corner, centre), 35);
+    teleportHero(game, {-900, 0});
+
+    newSeed(game.screen(), {(corner + centre) / 2, 'C'});
+    game.frames(1);
+    EXPECT_TRUE(sculpture.sensors[0].active);
+    EXPECT_TRUE(sculpture.sensors[4].active);
+    EXPECT_EQ(game.screen().count(ActorType::starterSeed), 2);
+    EXPECT_EQ(game.screen().count(ActorType::seed), 0);
+}
+
 TEST(Sculpture, ACarriedSeedFillsASensor) {
     TestGame game;
     game.openLevel({-200, 0}, R"({ make = "newSeed", ID = "seed", x = -200, y = 70 },

@@ -7,11 +7,28 @@ namespace {
 
 class EveryLevel : public testing::TestWithParam<std::tuple<int, int>> {};
 
+/// What moves stays between the walls and above the walls' feet, below the floor.
+std::vector<std::string> goneFromTheWorld(const GameScreen& screen) {
+    constexpr float leftWall = -1280;
+    constexpr float rightWall = 1205;
+    constexpr float wallFoot = 450;
+    std::vector<std::string> gone;
+    for (const GameObject& object : screen.objects()) {
+        const BodyDefinition* body = object.body();
+        if (body == nullptr || body->type != BodyType::dynamic) continue;
+        if (object.x() < leftWall || object.x() > rightWall || object.y() > wallFoot) {
+            gone.push_back(object.ID);
+        }
+    }
+    return gone;
+}
+
 TEST_P(EveryLevel, RunsCompletesAndLeadsOn) {
     const auto [site, number] = GetParam();
     TestGame game;
     game.scene(levelScene(site, number));
     game.frames(1000);
+    EXPECT_THAT(goneFromTheWorld(game.screen()), testing::IsEmpty());
 
     LevelScene& level = *game.level();
     EXPECT_EQ(level.setup.jobSite, jobSiteScene(site));
