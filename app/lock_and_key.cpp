@@ -21,7 +21,8 @@ void LockAndKey::loadLockAndKey() {
 }
 
 bool LockAndKey::isUnlocked(const std::string& level) const {
-    return unlocked_.contains(level) && unlocked_.at(level);
+    // The store may only have been read after launch, or another copy of the game got further.
+    return (unlocked_.contains(level) && unlocked_.at(level)) || settings_.isOn(level);
 }
 
 void LockAndKey::unlock(const std::string& level) {

@@ -109,6 +109,9 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
         win(game, 3, 700);
 
         EXPECT_EQ(game.sceneName(), "scn_homepage") << "play goes on behind an alert";
+        EXPECT_EQ(game.app().lockAndKey.isUnlocked("scn_level1_2"),
+                  std::ranges::count(trouble.unlocked, "SCN_LEVEL1_2") == 1)
+            << "the job site shows what the store holds, however late it was read";
         Alerts& alerts = game.game.engine.alerts;
         if (trouble.alert.empty()) {
             EXPECT_EQ(alerts.current(), nullptr);
