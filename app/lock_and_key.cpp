@@ -13,7 +13,7 @@ void LockAndKey::loadLockAndKey() {
     for (int site = 1; site <= sitesInTable; ++site) {
         for (int level = 1; level <= levelsPerSite; ++level) {
             const std::string key = levelScene(site, level);
-            if (!settings_.loadVar(key)) settings_.saveVar(key, 0.0);
+            if (!settings_.loadVar(key)) settings_.saveDefault(key, 0.0);
             unlocked_[key] = settings_.isOn(key);
         }
     }
@@ -21,7 +21,8 @@ void LockAndKey::loadLockAndKey() {
 }
 
 bool LockAndKey::isUnlocked(const std::string& level) const {
-    return unlocked_.contains(level) && unlocked_.at(level);
+    // The store may only have been read after launch, or another copy of the game got further.
+    return (unlocked_.contains(level) && unlocked_.at(level)) || settings_.isOn(level);
 }
 
 void LockAndKey::unlock(const std::string& level) {

@@ -6,6 +6,7 @@ namespace gullywump {
 namespace {
 
 constexpr long neverAskAgain = -1;
+constexpr std::size_t mostCounterBytes = 64;  // Any count that the game writes, and blanks.
 
 enum Answer : std::size_t { rate, notNow, dontAskAgain };
 
@@ -18,7 +19,8 @@ void store(const Path& file, long launches) {
 
 void offerRating(Engine& engine, int every, const std::string& link) {
     const Path file = engine.host.documentsFolder / "crossRate.txt";
-    const long before = parseNumber<int>(readFile(file).value_or("")).value_or(0);
+    const auto counter = readOwnFile(file, mostCounterBytes, engine.host.console);
+    const long before = parseNumber<int>(counter.value_or("")).value_or(0);
     if (before == neverAskAgain) return;
 
     const long launches = before + 1;

@@ -1,11 +1,8 @@
 #include "app/settings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ostream>
 #include <utility>
-
-#include "engine/core/parse_number.h"
 
 namespace gullywump {
 namespace {
@@ -23,44 +20,52 @@ std::optional<SettingValue> lookUp(const SettingRows& rows, const std::string& k
 
 }  // namespace
 
-Settings::Settings(Path file, std::ostream& console) : file_(std::move(file)), console_(console) {
-    open();
+Settings::Settings(Path file, std::ostream& console, TellPlayer tellPlayer)
+    : file_(std::move(file)), console_(console), tellPlayer_(std::move(tellPlayer)) {
+    rows_ = connect().value_or(SettingRows{});
 }
 
-void Settings::open() {
-    try {
-        rows_ = database_.emplace(file_).readAll();
-    } catch (const DatabaseError& error) {
-        // What could not be read must never be written either: defaults would bury the progress.
-        database_.reset();
-        if (error.isDamage && setAside(error)) {
-            open();
-        } else {
-            warnOnce(error);
+std::optional<SettingRows> Settings::connect() {
+    for (bool mayStartAfresh = true;; mayStartAfresh = false) {
+        try {
+            return database_.emplace(file_).readAll();
+        } catch (const DatabaseError& error) {
+            database_.reset();
+            if (!mayStartAfresh || !error.isDamage || !setAside(error)) {
+                warnOnce(error);
+                return std::nullopt;
+            }
         }
     }
+}
+
+bool Settings::reconnect() {
+    auto stored = connect();
+    if (!stored) return false;
+    // What could not be read at launch is read now, and only then is anything written over it.
+    for (const auto& [name, write] : unsaved_) {
+        if (replaces(write.value, write.overwrites, lookUp(*stored, name)))
+            (*stored)[name] = write.value;
+    }
+    rows_ = std::move(*stored);
+    return true;
 }
 
 bool Settings::setAside(const DatabaseError& damage) {
     std::error_code error;
     if (file_size(file_, error) == 0 || error) return false;  // Starting afresh would not help.
-
-    Path refuge = Path(file_) += ".damaged";
-    for (int n = 2; exists(refuge, error); ++n)
-        refuge = Path(file_) += ".damaged" + std::to_string(n);
-    rename(file_, refuge, error);
-    if (error) return false;
-
-    console_ << "gullywump: " << file_.string() << " is damaged (" << damage.what()
-             << "); it is kept as " << refuge.filename().string()
-             << " and the game starts afresh\n";
-    return true;
+    return gullywump::setAside(file_, damage.what(), console_);
 }
 
 void Settings::warnOnce(const DatabaseError& error) {
     if (std::exchange(hasWarned_, true)) return;
     console_ << "gullywump: cannot save to " << file_.string() << " (" << error.what()
              << "); playing on from memory\n";
+    if (tellPlayer_) {
+        tellPlayer_("Your progress cannot be saved just now, because " + error.inPlainWords +
+                    ". Play on: nothing is forgotten while the game runs, and it tries again "
+                    "at every save.");
+    }
 }
 
 std::optional<Settings::Value> Settings::loadVar(const std::string& key) const {
@@ -70,8 +75,7 @@ std::optional<Settings::Value> Settings::loadVar(const std::string& key) const {
 std::optional<double> Settings::loadNumber(const std::string& key) const {
     const auto value = loadVar(key);
     if (!value) return std::nullopt;
-    if (const auto* number = std::get_if<double>(&*value)) return *number;
-    return parseNumber<double>(std::get<std::string>(*value));
+    return numberIn(*value);
 }
 
 std::optional<Settings::Value> Settings::getVar(const std::string& key) const {
@@ -80,11 +84,23 @@ std::optional<Settings::Value> Settings::getVar(const std::string& key) const {
 
 void Settings::saveVar(const std::string& key, std::optional<Value> value) {
     if (!value) value = getVar(key);
-    if (!value) return;
-    setVar(key, *value);
-    if (loadVar(key) != value) {
-        const std::string name = upperCased(key);
-        rows_[name] = unsaved_[name] = *value;
+    if (value) save(key, *value, Overwrites::anything);
+}
+
+void Settings::saveDefault(const std::string& key, Value value) {
+    save(key, std::move(value), Overwrites::nothing);
+}
+
+void Settings::saveBest(const std::string& key, Value value) {
+    save(key, std::move(value), Overwrites::lowerNumbers);
+}
+
+void Settings::save(const std::string& key, Value value, Overwrites overwrites) {
+    setVar(key, value);
+    const std::string name = upperCased(key);
+    if (replaces(value, overwrites, loadVar(key))) {
+        rows_[name] = value;
+        unsaved_[name] = {std::move(value), overwrites};
     }
     flush();
 }
@@ -97,12 +113,26 @@ void Settings::saveTogether(const std::function<void()>& saves) {
 }
 
 void Settings::flush() {
-    if (isGathering_ || !database_ || unsaved_.empty()) return;
+    if (isGathering_ || unsaved_.empty()) return;
+    if (!database_ && !reconnect()) return;
+    auto trouble = write();
+    if (trouble && trouble->isDamage && setAside(*trouble)) {
+        // It opens but takes nothing, so a fresh store takes everything that this one held.
+        database_.reset();
+        for (const auto& [name, value] : rows_) unsaved_[name] = {value, Overwrites::anything};
+        if (!reconnect()) return;
+        trouble = write();
+    }
+    if (trouble) warnOnce(*trouble);  // The rows stay unsaved, to go with the next save.
+}
+
+std::optional<DatabaseError> Settings::write() {
     try {
-        database_->write(unsaved_);
+        rows_ = database_->write(unsaved_);
         unsaved_.clear();
+        return std::nullopt;
     } catch (const DatabaseError& error) {
-        warnOnce(error);  // They stay unsaved, to go with the next save.
+        return error;
     }
 }
 

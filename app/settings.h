@@ -10,13 +10,15 @@ namespace gullywump {
 
 /// Everything that the game remembers between launches, by key. Keys ignore letter case.
 ///
-/// It never fails its callers. A damaged file is set aside and a new one begun; if the file is
-/// locked or cannot be written, it is left alone and the game plays on from memory.
+/// It never fails its callers. A damaged file is set aside and a new one begun. If the file is
+/// locked or cannot be written, the game plays on from memory, and each save tries again.
 class Settings {
 public:
     using Value = SettingValue;
+    /// Hears once, in the game's own words, that saving is in trouble.
+    using TellPlayer = std::function<void(const std::string& message)>;
 
-    Settings(Path file, std::ostream& console);
+    Settings(Path file, std::ostream& console, TellPlayer tellPlayer = {});
     /// A last try for whatever could not be saved.
     ~Settings() { flush(); }
 
@@ -31,6 +33,14 @@ public:
     /// On disk when it returns. Without a value, saves what the mirror holds for the key.
     void saveVar(const std::string& key, std::optional<Value> value = {});
 
+    /// Saves the value only where nothing is stored under the key, even by another copy of the
+    /// game since this one read.
+    void saveDefault(const std::string& key, Value value);
+
+    /// Saves the value only over a lower number, even one that another copy of the game stored
+    /// since this one read.
+    void saveBest(const std::string& key, Value value);
+
     /// Everything saved by `saves` reaches the disk as one transaction.
     void saveTogether(const std::function<void()>& saves);
 
@@ -39,16 +49,20 @@ public:
     void setVar(const std::string& key, Value value) { mirror_[key] = std::move(value); }
 
 private:
-    void open();
+    void save(const std::string& key, Value value, Overwrites overwrites);
+    std::optional<SettingRows> connect();
+    bool reconnect();
     bool setAside(const DatabaseError& damage);
     void flush();
+    std::optional<DatabaseError> write();
     void warnOnce(const DatabaseError& error);
 
     Path file_;
     std::ostream& console_;
+    TellPlayer tellPlayer_;
     std::optional<SettingsDatabase> database_;
     SettingRows rows_;
-    SettingRows unsaved_;
+    SettingWrites unsaved_;
     SettingRows mirror_;
     bool isGathering_ = false;
     bool hasWarned_ = false;

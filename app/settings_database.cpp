@@ -2,27 +2,73 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/parse_number.h"
+
 namespace gullywump {
 namespace {
 
 constexpr int lockPatienceMilliseconds = 100;
+constexpr std::size_t journalSuffixLength = std::string_view("-journal").size();
 
 constexpr const char* createTable =
     "CREATE TABLE IF NOT EXISTS tb_settings (name VARCHAR(50) PRIMARY KEY, type CHAR(1), "
     "value_string TEXT, value_number NUMERIC)";
+constexpr const char* readRows = "SELECT name, type, value_string, value_number FROM tb_settings";
+constexpr const char* readRow =
+    "SELECT name, type, value_string, value_number FROM tb_settings WHERE name = ?1";
 constexpr const char* saveNumber =
     "INSERT INTO tb_settings (name, type, value_number) VALUES (?1, 'N', ?2) "
     "ON CONFLICT (name) DO UPDATE SET type = 'N', value_number = ?2";
 constexpr const char* saveText =
     "INSERT INTO tb_settings (name, type, value_string) VALUES (?1, 'C', ?2) "
     "ON CONFLICT (name) DO UPDATE SET type = 'C', value_string = ?2";
+constexpr const char* addNumber =
+    "INSERT INTO tb_settings (name, type, value_number) VALUES (?1, 'N', ?2) "
+    "ON CONFLICT (name) DO NOTHING";
+constexpr const char* addText =
+    "INSERT INTO tb_settings (name, type, value_string) VALUES (?1, 'C', ?2) "
+    "ON CONFLICT (name) DO NOTHING";
+
+// Our own statements are sound, so these mean that the table is not ours.
+bool isDamage(int result) {
+    switch (result & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH: return true;
+        default: return false;
+    }
+}
+
+std::string inPlainWords(int result) {
+    switch (result & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program is using your saved game";
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return "your saved game may only be read";
+        case SQLITE_CANTOPEN: return "the folder of your saved game cannot be opened";
+        case SQLITE_IOERR: return "the disk would not take it";
+        default: return isDamage(result) ? "your saved game is damaged" : "something went wrong";
+    }
+}
 
 int checked(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    // Our own statements are sound, so a plain error means that the table is not ours.
-    const bool isDamage =
-        result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection), isDamage);
+    throw DatabaseError(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
+}
+
+/// SQLite opens no file whose full path, or its journal's, is longer than its limit.
+void checkPathLength(const Path& file) {
+    std::error_code ignored;
+    const std::size_t length = weakly_canonical(file, ignored).native().size();
+    const auto most = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    if (length + journalSuffixLength <= most) return;
+    throw DatabaseError("its path is " + std::to_string(length) + " bytes long, and SQLite opens " +
+                            std::to_string(most - journalSuffixLength) + " at most",
+                        false, "the path of its folder is too long");
 }
 
 class Statement {
@@ -48,6 +94,9 @@ public:
         return {letters, letters + sqlite3_column_bytes(statement_, column)};
     }
 
+    /// Of a row of `tb_settings`, read whole.
+    SettingValue value() { return text(1) == "N" ? SettingValue(number(3)) : text(2); }
+
 private:
     sqlite3* connection_;
     sqlite3_stmt* statement_ = nullptr;
@@ -55,41 +104,74 @@ private:
 
 }  // namespace
 
+std::optional<double> numberIn(const SettingValue& value) {
+    if (const auto* number = std::get_if<double>(&value)) return *number;
+    return parseNumber<double>(std::get<std::string>(value));
+}
+
+bool replaces(const SettingValue& value, Overwrites overwrites,
+              const std::optional<SettingValue>& stored) {
+    if (!stored) return true;
+    if (*stored == value) return false;
+    switch (overwrites) {
+        case Overwrites::anything: return true;
+        case Overwrites::nothing: return false;
+        case Overwrites::lowerNumbers: {
+            const auto before = numberIn(*stored);
+            const auto after = numberIn(value);
+            return !before || !after || *after > *before;
+        }
+    }
+    return true;
+}
+
 SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
+    if (result == SQLITE_CANTOPEN) checkPathLength(file);
     checked(connection, result);
     sqlite3_busy_timeout(connection, lockPatienceMilliseconds);
 
     if (Statement check(connection, "PRAGMA quick_check"); check.step() && check.text(0) != "ok") {
-        throw DatabaseError("it fails its integrity check", true);
+        throw DatabaseError("it fails its integrity check", true, inPlainWords(SQLITE_CORRUPT));
     }
     Statement(connection, createTable).step();
 }
 
 SettingRows SettingsDatabase::readAll() {
     SettingRows rows;
-    Statement row(connection_.get(),
-                  "SELECT name, type, value_string, value_number FROM tb_settings");
-    while (row.step()) {
-        rows[row.text(0)] = row.text(1) == "N" ? SettingValue(row.number(3)) : row.text(2);
-    }
+    Statement row(connection_.get(), readRows);
+    while (row.step()) rows[row.text(0)] = row.value();
     return rows;
 }
 
-void SettingsDatabase::write(const SettingRows& rows) {
+std::optional<SettingValue> SettingsDatabase::read(const std::string& name) {
+    Statement row(connection_.get(), readRow);
+    row.bind(1, name);
+    if (!row.step()) return std::nullopt;
+    return row.value();
+}
+
+SettingRows SettingsDatabase::write(const SettingWrites& writes) {
     sqlite3* connection = connection_.get();
     try {
         Statement(connection, "BEGIN IMMEDIATE").step();
-        for (const auto& [name, value] : rows) {
-            Statement save(connection,
-                           std::holds_alternative<double>(value) ? saveNumber : saveText);
+        for (const auto& [name, write] : writes) {
+            const auto& [value, overwrites] = write;
+            if (overwrites == Overwrites::lowerNumbers && !replaces(value, overwrites, read(name)))
+                continue;
+            const bool isNumber = std::holds_alternative<double>(value);
+            const bool isDefault = overwrites == Overwrites::nothing;
+            Statement save(connection, isDefault ? (isNumber ? addNumber : addText)
+                                                 : (isNumber ? saveNumber : saveText));
             save.bind(1, name);
             std::visit([&](const auto& content) { save.bind(2, content); }, value);
             save.step();
         }
+        SettingRows rows = readAll();
         Statement(connection, "COMMIT").step();
+        return rows;
     } catch (const DatabaseError&) {
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

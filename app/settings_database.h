@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -14,12 +15,35 @@ namespace gullywump {
 using SettingValue = std::variant<double, std::string>;
 using SettingRows = std::map<std::string, SettingValue>;
 
+/// The number, or the one that a text spells.
+std::optional<double> numberIn(const SettingValue& value);
+
+/// What a save may replace. It is judged again at the moment of writing, for another copy of the
+/// game may have saved since this one read.
+enum class Overwrites {
+    anything,
+    nothing,       ///< A default, for where nothing is stored.
+    lowerNumbers,  ///< A best, which never gives way to a worse one.
+};
+
+/// Whether saving the value over what is stored changes it.
+bool replaces(const SettingValue& value, Overwrites overwrites,
+              const std::optional<SettingValue>& stored);
+
+struct SettingWrite {
+    SettingValue value;
+    Overwrites overwrites = Overwrites::anything;
+};
+using SettingWrites = std::map<std::string, SettingWrite>;
+
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& reason, bool damage)
-        : std::runtime_error(reason), isDamage(damage) {}
+    DatabaseError(const std::string& reason, bool damage, std::string plainReason)
+        : std::runtime_error(reason), isDamage(damage), inPlainWords(std::move(plainReason)) {}
 
     /// The file's content is at fault, rather than a lock, a permission or the disk.
     bool isDamage;
+    /// The reason, for the player: it follows "because".
+    std::string inPlainWords;
 };
 
 /// The table `tb_settings` in an SQLite file. Every operation may throw DatabaseError.
@@ -30,10 +54,12 @@ public:
 
     SettingRows readAll();
 
-    /// Writes all the rows, or none.
-    void write(const SettingRows& rows);
+    /// Writes all the rows, or none, and answers what the table then holds.
+    SettingRows write(const SettingWrites& writes);
 
 private:
+    std::optional<SettingValue> read(const std::string& name);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

@@ -17,7 +17,7 @@ constexpr Box letterboxBars[] = {
     {-30, -35, 510, 0}, {-30, 320, 510, 355}, {-50, -20, -10, 340}, {490, -20, 540, 340}};
 
 bool loadOption(Settings& settings, const char* key) {
-    if (!settings.loadVar(key)) settings.saveVar(key, 1.0);
+    if (!settings.loadVar(key)) settings.saveDefault(key, 1.0);
     return settings.isOn(key);
 }
 

@@ -37,7 +37,16 @@ std::optional<std::int64_t> settleHighScore(App& app, const std::string& levelID
     } else {
         console << "highscore not found... " << levelID << '\n';
     }
-    if (!before || total > *before) app.settings.saveVar(key, std::to_string(total));
+    if (before && total <= *before) return before;
+
+    // Something stored that is no score gives way to any total. A score gives way only to a
+    // better one, even if another copy of the game stored it since this one read.
+    const bool isNoScore = !before && app.settings.loadVar(key);
+    if (isNoScore) {
+        app.settings.saveVar(key, std::to_string(total));
+    } else {
+        app.settings.saveBest(key, std::to_string(total));
+    }
     return before;
 }
 

@@ -18,6 +18,9 @@ public:
     void showLeaderboards() override;
 
 private:
+    /// Raises each board's best to what the file holds.
+    void readBestScores();
+
     Engine& engine_;
     Path file_;
     std::vector<Board> boards_;

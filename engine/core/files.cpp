@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 
 namespace gullywump {
 
@@ -28,6 +29,35 @@ bool replaceFile(const Path& file, std::string_view content) {
     if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) return true;
     std::remove(draft.c_str());
     return false;
+}
+
+bool setAside(const Path& file, const std::string& damage, std::ostream& console) {
+    std::error_code error;
+    Path refuge = Path(file) += ".damaged";
+    for (int n = 2; exists(refuge, error); ++n)
+        refuge = Path(file) += ".damaged" + std::to_string(n);
+    rename(file, refuge, error);
+    if (error) return false;
+
+    console << "gullywump: " << file.string() << " is damaged (" << damage << "); it is kept as "
+            << refuge.filename().string() << " and the game starts afresh\n";
+    return true;
+}
+
+std::optional<std::string> readOwnFile(const Path& file, std::size_t mostBytes,
+                                       std::ostream& console) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    // One byte more than is allowed tells a file that is too large, however large it is.
+    std::string content(mostBytes + 1, '\0');
+    stream.read(content.data(), std::ssize(content));
+    if (stream.bad()) return std::nullopt;
+    content.resize(static_cast<std::size_t>(stream.gcount()));
+    if (content.size() <= mostBytes) return content;
+
+    stream.close();
+    setAside(file, "it is larger than the game ever writes", console);
+    return std::nullopt;
 }
 
 }  // namespace gullywump

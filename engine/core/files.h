@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,5 +22,14 @@ std::optional<std::string> readFile(const Path& file);
 
 /// Whatever happens meanwhile, the file holds either its old content or all of the new.
 [[nodiscard]] bool replaceFile(const Path& file, std::string_view content);
+
+/// Keeps a damaged file beside itself as "NAME.damaged", or "NAME.damaged2" and so on, so that a
+/// fresh one can begin and nothing is deleted; and says so on the console. False if it cannot.
+bool setAside(const Path& file, const std::string& damage, std::ostream& console);
+
+/// A file that the game writes itself. One larger than `mostBytes`, which is more than the game
+/// ever writes, is damaged: it is set aside without being read, and reads as missing.
+std::optional<std::string> readOwnFile(const Path& file, std::size_t mostBytes,
+                                       std::ostream& console);
 
 }  // namespace gullywump

@@ -1,5 +1,4 @@
-#include <sqlite3.h>
-
+#include "tests/support/outsider.h"
 #include "tests/support/test_game.h"
 
 namespace gullywump {
@@ -8,28 +7,6 @@ namespace {
 using testing::ElementsAre;
 using testing::MatchesRegex;
 using Value = Settings::Value;
-
-/// Another program with the file open.
-class Outsider {
-public:
-    explicit Outsider(const Path& file) { sqlite3_open(file.c_str(), &connection_); }
-    Outsider(const Outsider&) = delete;
-    ~Outsider() { sqlite3_close(connection_); }
-
-    /// The first column of each row.
-    std::vector<std::string> run(const char* sql) {
-        std::vector<std::string> rows;
-        const auto note = [](void* list, int, char** columns, char**) {
-            static_cast<decltype(rows)*>(list)->emplace_back(columns[0]);
-            return 0;
-        };
-        EXPECT_EQ(sqlite3_exec(connection_, sql, note, &rows, nullptr), SQLITE_OK) << sql;
-        return rows;
-    }
-
-private:
-    sqlite3* connection_ = nullptr;
-};
 
 struct SettingsStore : testing::Test {
     Settings launch() { return {file, console}; }
@@ -134,18 +111,25 @@ TEST_F(SettingsStore, EachDamagedFileIsSetAsideWholeAndTheGameStartsAfresh) {
     }
 }
 
-TEST_F(SettingsStore, AFileLockedAtLaunchIsNeverBuriedUnderDefaults) {
+TEST_F(SettingsStore, AFileLockedAtLaunchIsReadAtTheFirstSaveAfterAndNeverBuriedUnderDefaults) {
     launch().saveVar("progress", 9.0);
-    const std::string before = bytes();
     Outsider other(file);
     other.run("BEGIN EXCLUSIVE");
 
     Settings settings = launch();
-    other.run("ROLLBACK");
-    settings.saveVar("progress", 0.0);
-    EXPECT_EQ(settings.loadVar("progress"), Value(0.0));
-    EXPECT_TRUE(bytes() == before);
+    settings.saveDefault("progress", 0.0);
+    settings.saveVar("won", 1.0);
+    EXPECT_EQ(settings.loadVar("progress"), Value(0.0)) << "playing on from memory";
     expectOneLineSaying("playing on from memory");
+
+    other.run("ROLLBACK");
+    settings.saveVar("won again", 2.0);
+    EXPECT_EQ(settings.loadVar("progress"), Value(9.0));
+    const Settings next = launch();
+    EXPECT_EQ(next.loadVar("progress"), Value(9.0));
+    EXPECT_EQ(next.loadVar("won"), Value(1.0));
+    EXPECT_EQ(next.loadVar("won again"), Value(2.0));
+    EXPECT_EQ(console.str(), "");
 }
 
 TEST_F(SettingsStore, WhatALockHeldUpGoesWithTheNextSave) {

@@ -1,0 +1,258 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "level/scoring.h"
+#include "tests/app/custom_build.h"
+#include "tests/support/outsider.h"
+
+namespace gullywump {
+namespace {
+
+using namespace testing;
+
+constexpr std::uintmax_t hundredGigabytes = std::uintmax_t{100} << 30;
+
+/// No file of this process can grow, as on a full disk.
+class NoRoom {
+public:
+    NoRoom() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit none = before_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    NoRoom(const NoRoom&) = delete;
+    ~NoRoom() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+/// What the player's session meets.
+struct Session {
+    Path documents;
+    /// After the launch, before the first win.
+    std::function<void()> meanwhile = [] {};
+    /// Between the first win and the second.
+    std::function<void()> endTrouble = [] {};
+};
+
+/// What a level's end saves: the next level, its high score and its job site's total.
+void win(TestGame& game, int level, int total) {
+    const std::string ID = "scn_level1_" + std::to_string(level);
+    game.app().lockAndKey.unlock("scn_level1_" + std::to_string(level + 1));
+    settleHighScore(game.app(), ID, total);
+    submitJobSiteTotal(game.app(), ID);
+}
+
+void launchAndWin(const Path& documents, int total) {
+    TestGame game({.documents = documents});
+    game.frames(splashFrames + loadingFrames);
+    win(game, 2, total);
+}
+
+struct Trouble {
+    std::string name;
+    std::function<void(Session&)> begin;
+    std::optional<std::string> highScore2, highScore3;  ///< Of levels 1_2 and 1_3, on disk.
+    std::vector<std::string> unlocked;
+    std::optional<std::string> leaderboards, counter;
+    std::vector<std::string> setAside;
+    std::string alert;  ///< The one alert of the session, if any.
+    std::string console;
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* stream) { *stream << trouble.name; }
+
+class SavedGameTrouble : public TestWithParam<Trouble> {
+protected:
+    std::optional<std::string> storedIn(const std::string& file) const {
+        return readFile(session.documents / file);
+    }
+
+    std::vector<std::string> storedSettings(const char* sql) const {
+        const Path file = session.documents / "settings.db";
+        if (!exists(file)) return {};
+        return Outsider(file).run(sql);
+    }
+
+    const TemporaryFolder folder;
+    Session session{.documents = folder.path()};
+};
+
+// Each session: a store with earlier progress meets its trouble; the game launches, the player
+// wins level 1_2 with 10000, the trouble may end, and the player wins level 1_3 with 700.
+TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
+    const Trouble& trouble = GetParam();
+    {
+        Settings earlier(folder.path() / "settings.db", std::cerr);
+        earlier.saveVar("scn_level1_2", 1.0);
+        earlier.saveVar("scn_level1_2_highscore", "9000");
+    }
+    ASSERT_TRUE(replaceFile(folder.path() / "leaderboards.txt", "1 9000\n"));
+    ASSERT_TRUE(replaceFile(folder.path() / "crossRate.txt", "1"));
+    trouble.begin(session);
+
+    std::string console;
+    {
+        TestGame game({.documents = session.documents});
+        game.frames(splashFrames + loadingFrames);
+        session.meanwhile();
+        win(game, 2, 10000);
+        session.endTrouble();
+        win(game, 3, 700);
+
+        EXPECT_EQ(game.sceneName(), "scn_homepage") << "play goes on behind an alert";
+        EXPECT_EQ(game.app().lockAndKey.isUnlocked("scn_level1_2"),
+                  std::ranges::count(trouble.unlocked, "SCN_LEVEL1_2") == 1)
+            << "the job site shows what the store holds, however late it was read";
+        Alerts& alerts = game.game.engine.alerts;
+        if (trouble.alert.empty()) {
+            EXPECT_EQ(alerts.current(), nullptr);
+        } else {
+            ASSERT_NE(alerts.current(), nullptr);
+            EXPECT_EQ(alerts.current()->title, "Not saved");
+            EXPECT_THAT(alerts.current()->message, ContainsRegex(trouble.alert));
+            alerts.click(0);
+            EXPECT_EQ(alerts.current(), nullptr) << "only the first trouble is told";
+        }
+        console = game.console.str();
+    }
+
+    const auto highScore = [&](const char* name) -> std::optional<std::string> {
+        const std::string sql =
+            std::string("SELECT value_string FROM tb_settings WHERE name = '") + name + "'";
+        const auto rows = storedSettings(sql.c_str());
+        return rows.empty() ? std::nullopt : std::optional(rows[0]);
+    };
+    EXPECT_EQ(highScore("SCN_LEVEL1_2_HIGHSCORE"), trouble.highScore2);
+    EXPECT_EQ(highScore("SCN_LEVEL1_3_HIGHSCORE"), trouble.highScore3);
+    EXPECT_THAT(storedSettings("SELECT name FROM tb_settings WHERE name LIKE 'SCN_LEVEL%' AND "
+                               "type = 'N' AND value_number = 1 ORDER BY name"),
+                ElementsAreArray(trouble.unlocked));
+    EXPECT_EQ(storedIn("leaderboards.txt"), trouble.leaderboards);
+    EXPECT_EQ(storedIn("crossRate.txt"), trouble.counter);
+
+    std::vector<std::string> refuges;
+    for (const auto& entry : std::filesystem::directory_iterator(session.documents)) {
+        const std::string name = entry.path().filename();
+        if (name.find(".damaged") != std::string::npos) refuges.push_back(name);
+    }
+    std::ranges::sort(refuges);
+    EXPECT_EQ(refuges, trouble.setAside);
+    for (const std::string& refuge : refuges) {
+        if (refuge != "settings.db.damaged") {
+            EXPECT_EQ(file_size(session.documents / refuge), hundredGigabytes) << "kept whole";
+        }
+    }
+    EXPECT_THAT(console, ContainsRegex(trouble.console));
+}
+
+const std::vector<std::string> allUnlocked = {"SCN_LEVEL1_2", "SCN_LEVEL1_3", "SCN_LEVEL1_4"};
+const std::vector<std::string> wonUnlocked = {"SCN_LEVEL1_3", "SCN_LEVEL1_4"};
+
+INSTANTIATE_TEST_SUITE_P(
+    , SavedGameTrouble,
+    Values(
+        Trouble{.name = "LockedAtLaunchForAWhile",
+                .begin =
+                    [](Session& session) {
+                        auto other = std::make_shared<Outsider>(session.documents / "settings.db");
+                        other->run("BEGIN EXCLUSIVE");
+                        session.endTrouble = [other] { other->run("ROLLBACK"); };
+                    },
+                .highScore2 = "10000",
+                .highScore3 = "700",
+                .unlocked = allUnlocked,
+                .leaderboards = "1 10700\n",
+                .counter = "2",
+                .alert = "because another program is using your saved game",
+                .console = "cannot save to .*settings.db \\(database is locked\\); playing on"},
+        Trouble{
+            .name = "NoRoomOnTheDiskAtTheFirstLaunch",
+            .begin =
+                [](Session& session) {
+                    for (const char* file : {"settings.db", "leaderboards.txt", "crossRate.txt"})
+                        remove(session.documents / file);
+                    auto room = std::make_shared<std::optional<NoRoom>>(std::in_place);
+                    session.endTrouble = [room] { room->reset(); };
+                },
+            .highScore2 = "10000",
+            .highScore3 = "700",
+            .unlocked = wonUnlocked,
+            .leaderboards = "1 10700\n",
+            .alert = "because the disk would not take it",
+            .console = "cannot save to .*settings.db \\(disk I/O error\\); playing on"},
+        Trouble{.name = "AnotherWindowDidBetterSinceThisOneRead",
+                .begin =
+                    [](Session& session) {
+                        session.meanwhile = [&session] { launchAndWin(session.documents, 12000); };
+                    },
+                .highScore2 = "12000",
+                .highScore3 = "700",
+                .unlocked = allUnlocked,
+                .leaderboards = "1 12700\n",
+                .counter = "3"},
+        Trouble{.name = "ALeaderboardLineThatIsNoScore",
+                .begin =
+                    [](Session& session) {
+                        ASSERT_TRUE(replaceFile(session.documents / "leaderboards.txt",
+                                                "1 9000\nxx\n2 7000\n"));
+                    },
+                .highScore2 = "10000",
+                .highScore3 = "700",
+                .unlocked = allUnlocked,
+                .leaderboards = "1 10700\n2 7000\n",
+                .counter = "2"},
+        Trouble{.name = "SideFilesOfAHundredGigabytes",
+                .begin =
+                    [](Session& session) {
+                        for (const char* file : {"leaderboards.txt", "crossRate.txt"})
+                            resize_file(session.documents / file, hundredGigabytes);
+                    },
+                .highScore2 = "10000",
+                .highScore3 = "700",
+                .unlocked = allUnlocked,
+                .leaderboards = "1 10700\n",
+                .counter = "1",
+                .setAside = {"crossRate.txt.damaged", "leaderboards.txt.damaged"},
+                .console = "leaderboards.txt is damaged \\(it is larger than the game ever "
+                           "writes\\); it is kept as leaderboards.txt.damaged"},
+        Trouble{.name = "ATableWithoutItsPrimaryKey",
+                .begin =
+                    [](Session& session) {
+                        Outsider(session.documents / "settings.db")
+                            .run(
+                                "CREATE TABLE copy AS SELECT * FROM tb_settings; "
+                                "DROP TABLE tb_settings; ALTER TABLE copy RENAME TO tb_settings");
+                    },
+                .highScore2 = "10000",
+                .highScore3 = "700",
+                .unlocked = allUnlocked,
+                .leaderboards = "1 10700\n",
+                .counter = "2",
+                .setAside = {"settings.db.damaged"},
+                .console = "settings.db is damaged \\(ON CONFLICT clause does not match"},
+        Trouble{.name = "AFolderPathLongerThanSqliteTakes",
+                .begin =
+                    [](Session& session) {
+                        while (session.documents.native().size() < 520)
+                            session.documents /= std::string(50, 'f');
+                        create_directories(session.documents);
+                    },
+                .unlocked = {},
+                .leaderboards = "1 10700\n",
+                .counter = "1",
+                .alert = "because the path of its folder is too long",
+                .console = "settings.db \\(its path is 5[0-9][0-9] bytes long, and SQLite opens "
+                           "504 at most\\); playing on"}),
+    [](const auto& each) { return each.param.name; });
+
+}  // namespace
+}  // namespace gullywump
