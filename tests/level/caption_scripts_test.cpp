@@ -1,8 +1,11 @@
+#include "level/caption_scripts.h"
+
+#include <fstream>
 #include <map>
 #include <set>
 
-#include "level/caption_scripts.h"
 #include "play/floating_text.h"
+#include "tests/support/data_faults.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -108,7 +111,7 @@ TEST_P(CaptionsInPlay, NeverStandOverEachOtherAndComeUpWhollyOnTheScreen) {
         }
     }
     EXPECT_THAT(faults, IsEmpty());
-    EXPECT_EQ(seen.size(), captionScripts().at(game.level()->setup.scriptModule).size());
+    EXPECT_EQ(seen.size(), game.level()->setup.captions.size());
 }
 
 std::string nameOf(const TestParamInfo<Outing>& each) {
@@ -123,6 +126,48 @@ INSTANTIATE_TEST_SUITE_P(, CaptionsInPlay,
                                         "scn_level8_1"),
                                  Values(0, 40, 75)),
                          nameOf);
+
+constexpr std::string_view soundCaptions = R"(# A lesson.
+captions = [
+  { frame = 2, side = "left", lines = ["One", " ", "two"] },
+  { frame = 90, side = "below", lines = ["Three"], delay = 5500, fontsize = 30 },
+]
+)";
+
+TEST(CaptionFile, HoldsTheCaptionsInItsOwnWords) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "lesson.toml";
+    std::ofstream(file) << soundCaptions;
+    const std::vector<Caption> captions = readCaptionFile(file);
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_EQ(captions[0].frame, 2);
+    EXPECT_EQ(captions[0].offset, (Vec2{-125, 0}));
+    EXPECT_EQ(captions[0].text, "One| |two");
+    EXPECT_EQ(captions[0].delay, 4000ms);
+    EXPECT_EQ(captions[0].fontsize, 25);
+    EXPECT_EQ(captions[1].offset, (Vec2{0, 100}));
+    EXPECT_EQ(captions[1].delay, 5500ms);
+    EXPECT_EQ(captions[1].fontsize, 30);
+}
+
+TEST(CaptionFile, AFaultIsRefusedWithItsFileLineAndReason) {
+    const DataFault faults[] = {
+        {"# A lesson.", "lesson = true", 1, "'lesson' is not known here"},
+        {"captions", "lessons", 1, "'captions' is missing"},
+        {"frame = 90", "frame = 2", 4, "'frame' is taken: 2"},
+        {"frame = 90", "frame = 0", 4, "'frame' must be from 1 to"},
+        {"frame = 90,", "", 4, "'frame' is missing"},
+        {R"("below")", R"("aft")", 4, R"('side' must be "right", "left", "above" or "below")"},
+        {R"(["Three"])", "[]", 4, "'lines' must hold a line"},
+        {R"(" ")", R"("")", 3, "'lines' must each hold something"},
+        {R"("Three")", R"("Th|ree")", 4, "'lines' must not hold a |"},
+        {R"(["Three"])", R"("Three")", 4, "'lines' must be a list"},
+        {"delay = 5500", "delay = -1", 4, "'delay' must be from 0 to"},
+        {"fontsize = 30", "fontsize = 0", 4, "'fontsize' must be from 1 to"},
+        {"fontsize = 30", "colour = 30", 4, "'colour' is not known here"},
+    };
+    expectEachRefused(soundCaptions, faults, [](const Path& file) { readCaptionFile(file); });
+}
 
 TEST(TutorialLabels, LieInTheWorldByTheirTopLeftCorner) {
     TestGame game;
