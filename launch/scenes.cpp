@@ -28,9 +28,12 @@ Scenes::Scenes(const Path& dataFolder)
 
     const Path sites = dataFolder / "sites";
     if (!is_directory(sites)) throw AssetError(sites, "no such folder");
+    captionFolder_ = sites / "captions";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sites)) {
         const Path& file = entry.path();
-        if (file.extension() == ".toml") levelFiles_[file.stem()] = file;
+        if (file.extension() == ".toml" && file.parent_path() != captionFolder_) {
+            levelFiles_[file.stem()] = file;
+        }
     }
 }
 
@@ -41,9 +44,8 @@ SceneMaker Scenes::find(const std::string& name) const {
 }
 
 SceneMaker Scenes::levelFrom(const Path& file) const {
-    return [setup = readLevelFile(file, vocabulary_)](Group& parent, App& app) -> Scene& {
-        return make<LevelScene>(parent, app, setup);
-    };
+    return [setup = readLevelFile(file, vocabulary_, captionFolder_)](
+               Group& parent, App& app) -> Scene& { return make<LevelScene>(parent, app, setup); };
 }
 
 std::vector<std::string> Scenes::menuNames() const { return keysOf(menus_); }

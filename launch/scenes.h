@@ -5,7 +5,8 @@
 
 namespace gullywump {
 
-/// Every scene of the game by its name: the menus, and a level for each file under `sites`.
+/// Every scene of the game by its name: the menus, and a level for each file under `sites`, but
+/// for the caption files in `sites/captions`.
 class Scenes {
 public:
     explicit Scenes(const Path& dataFolder);
@@ -21,6 +22,7 @@ public:
 
 private:
     LevelVocabulary vocabulary_;
+    Path captionFolder_;
     std::map<std::string, SceneMaker> menus_;
     std::map<std::string, Path> levelFiles_;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-
+#include "app/fields.h"
 #include "play/play_scene.h"
 
 namespace gullywump {
@@ -10,14 +9,15 @@ namespace gullywump {
 struct Caption {
     int frame;
     Vec2 offset;       ///< From wherever the hero is by then.
-    const char* text;  ///< Lines are separated by "|".
+    std::string text;  ///< Lines are separated by "|".
     Milliseconds delay = 4000ms;
     float fontsize = 25;
 };
 
-/// By the names that level files know them by.
-const std::map<std::string, std::vector<Caption>>& captionScripts();
+/// A file of captions, which levels name by its stem as their `scriptModule`. It is read as
+/// strictly as a level file. Throws DataError.
+std::vector<Caption> readCaptionFile(const Path& file);
 
-TimedScript newScript(const std::string& scriptModule, PlayScene& scene);
+TimedScript newScript(const std::vector<Caption>& captions, PlayScene& scene);
 
 }  // namespace gullywump

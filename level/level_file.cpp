@@ -1,13 +1,22 @@
 #include "level/level_file.h"
 
 #include "app/scene_names.h"
-#include "level/caption_scripts.h"
 #include "play/hero/hero.h"
 
 namespace gullywump {
 namespace {
 
 constexpr int largestCount = 1'000'000;
+
+void readCaptions(Fields& level, LevelSetup& setup, const Path& captionFolder) {
+    const auto module = level.find<std::string>("scriptModule");
+    if (!module) return;
+    const Path file = captionFolder / (*module + ".toml");
+    if (module->find('/') != std::string::npos || !is_regular_file(file)) {
+        level.fail("scriptModule", "names no script");
+    }
+    setup.captions = readCaptionFile(file);
+}
 
 void readSettings(Fields& level, LevelSetup& setup) {
     setup.title = level.get<std::string>("title");
@@ -21,10 +30,6 @@ void readSettings(Fields& level, LevelSetup& setup) {
     if (const auto delay = level.findBetween("completionDelay", 0, largestCount)) {
         setup.completionDelay = Milliseconds(*delay);
     }
-
-    setup.scriptModule = level.find<std::string>("scriptModule").value_or(setup.scriptModule);
-    if (!captionScripts().contains(setup.scriptModule))
-        level.fail("scriptModule", "names no script");
 
     level.table("siteFinal", [&](Fields& final) {
         setup.siteFinal = {final.get<std::string>("badge"), final.get<std::string>("finalScene")};
@@ -56,10 +61,12 @@ void readPlacement(Fields& fields, LevelSetup& setup, const LevelVocabulary& voc
 
 }  // namespace
 
-LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary) {
+LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary,
+                         const Path& captionFolder) {
     LevelSetup setup{.ID = file.stem()};
     Fields::read(file, [&](Fields& level) {
         readSettings(level, setup);
+        readCaptions(level, setup, captionFolder);
         level.tables("placements", [&](Fields& each) { readPlacement(each, setup, vocabulary); });
         if (std::ranges::count(setup.placements, heroID, &Placement::ID) == 0) {
             level.fail("placements", "must hold the hero");

@@ -14,8 +14,10 @@ struct LevelVocabulary {
     std::vector<void (*)(Fields& level, LevelSetup& setup)> variants;
 };
 
-/// The whole file is checked before anything is built. Throws DataError.
-LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary);
+/// The whole file is checked before anything is built, and so is the file of captions that it
+/// names, which lies in `captionFolder`. Throws DataError.
+LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary,
+                         const Path& captionFolder);
 
 /// For variants: the index of the placement called `name`, which `key` gave. It must be made by
 /// `constructor`, if one is given.

@@ -2,7 +2,6 @@
 
 #include "engine/display/transition.h"
 #include "level/camera.h"
-#include "level/caption_scripts.h"
 #include "level/pause_page.h"
 #include "level/score_page.h"
 #include "play/hero/hero.h"
@@ -44,7 +43,7 @@ LevelScene::LevelScene(Group& parent, App& owner, LevelSetup data)
     background_->setPosition(backgroundPlace);
     auto& screen = make<GameScreen>(*this);
     hud_ = make<Hud>(*this);
-    script = newScript(setup.scriptModule, *this);
+    script = newScript(setup.captions, *this);
 
     run(setup.beforePlacements);
     for (const Placement& placement : setup.placements) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/caption_scripts.h"
 #include "play/game_screen.h"
 
 namespace gullywump {
@@ -40,7 +41,7 @@ struct LevelSetup {
     int coralGoal = 0;
     int levelTimeGoal = 0;
     int backgroundSite = 1;
-    std::string scriptModule = "scn_level1_5script";
+    std::vector<Caption> captions;  ///< From the file that `scriptModule` names.
     Milliseconds completionDelay = 4000ms;
     float seafloorY = 400;
     float wavesY = -210;

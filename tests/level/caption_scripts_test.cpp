@@ -1,3 +1,11 @@
+#include "level/caption_scripts.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "play/floating_text.h"
+#include "tests/support/data_faults.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -62,6 +70,104 @@ INSTANTIATE_TEST_SUITE_P(
            Lesson{"scn_level3_1", "2<2 75>3 150<3 225>5 300<5 400<3"},
            Lesson{"scn_level8_1", "2<2 75>3"}),
     [](const auto& each) { return each.param.level; });
+
+/// A level with captions, and how often the finger changes sides of the screen: never, with 0.
+using Outing = std::tuple<const char*, int>;
+
+class CaptionsInPlay : public TestWithParam<Outing> {};
+
+TEST_P(CaptionsInPlay, NeverStandOverEachOtherAndComeUpWhollyOnTheScreen) {
+    const auto [level, framesEachWay] = GetParam();
+    TestGame game;
+    game.scene(level);
+    clearAway(game, {ActorType::starfish});
+
+    std::set<std::vector<std::string>> seen;
+    std::map<std::string, int> faults;  // With the frame on which each first shows.
+    const auto fault = [&](const std::string& what, int frame) { faults.try_emplace(what, frame); };
+    for (int frame = 1; frame <= 1700; ++frame) {
+        if (framesEachWay > 0 && frame % framesEachWay == 1) {
+            const bool toTheLeft = frame / framesEachWay % 2 == 0;
+            game.touch(Phase::began, {toTheLeft ? 40.0F : 440.0F, 160});
+        }
+        game.frames(1);
+
+        std::vector<TextOnShow> captions = floatingTextsOnShow(game.screen());
+        std::erase_if(captions, [](const TextOnShow& each) { return !each.isCaption; });
+        for (const TextOnShow& caption : captions) {
+            const Box& box = caption.box;
+            const bool isOnScreen = screenArea.contains({box.left, box.top}) &&
+                                    screenArea.contains({box.right, box.bottom});
+            if (seen.insert(caption.lines).second && !isOnScreen) {
+                fault(caption.lines[0] + " comes up off the screen", frame);
+            }
+        }
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            for (std::size_t j = i + 1; j < captions.size(); ++j) {
+                if (captions[i].box.touches(captions[j].box)) {
+                    fault(captions[j].lines[0] + " stands over " + captions[i].lines[0], frame);
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_EQ(seen.size(), game.level()->setup.captions.size());
+}
+
+std::string nameOf(const TestParamInfo<Outing>& each) {
+    const auto [level, framesEachWay] = each.param;
+    return std::string(level) +
+           (framesEachWay == 0 ? "_HeroStill" : "_ToAndFroBy" + std::to_string(framesEachWay));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CaptionsInPlay,
+                         Combine(Values("scn_level1_1", "scn_level1_5", "scn_level1_8",
+                                        "scn_level1_test", "scn_level2_1", "scn_level3_1",
+                                        "scn_level8_1"),
+                                 Values(0, 40, 75)),
+                         nameOf);
+
+constexpr std::string_view soundCaptions = R"(# A lesson.
+captions = [
+  { frame = 2, side = "left", lines = ["One", " ", "two"] },
+  { frame = 90, side = "below", lines = ["Three"], delay = 5500, fontsize = 30 },
+]
+)";
+
+TEST(CaptionFile, HoldsTheCaptionsInItsOwnWords) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "lesson.toml";
+    std::ofstream(file) << soundCaptions;
+    const std::vector<Caption> captions = readCaptionFile(file);
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_EQ(captions[0].frame, 2);
+    EXPECT_EQ(captions[0].offset, (Vec2{-125, 0}));
+    EXPECT_EQ(captions[0].text, "One| |two");
+    EXPECT_EQ(captions[0].delay, 4000ms);
+    EXPECT_EQ(captions[0].fontsize, 25);
+    EXPECT_EQ(captions[1].offset, (Vec2{0, 100}));
+    EXPECT_EQ(captions[1].delay, 5500ms);
+    EXPECT_EQ(captions[1].fontsize, 30);
+}
+
+TEST(CaptionFile, AFaultIsRefusedWithItsFileLineAndReason) {
+    const DataFault faults[] = {
+        {"# A lesson.", "lesson = true", 1, "'lesson' is not known here"},
+        {"captions", "lessons", 1, "'captions' is missing"},
+        {"frame = 90", "frame = 2", 4, "'frame' is taken: 2"},
+        {"frame = 90", "frame = 0", 4, "'frame' must be from 1 to"},
+        {"frame = 90,", "", 4, "'frame' is missing"},
+        {R"("below")", R"("aft")", 4, R"('side' must be "right", "left", "above" or "below")"},
+        {R"(["Three"])", "[]", 4, "'lines' must hold a line"},
+        {R"(" ")", R"("")", 3, "'lines' must each hold something"},
+        {R"("Three")", R"("Th|ree")", 4, "'lines' must not hold a |"},
+        {R"(["Three"])", R"("Three")", 4, "'lines' must be a list"},
+        {"delay = 5500", "delay = -1", 4, "'delay' must be from 0 to"},
+        {"fontsize = 30", "fontsize = 0", 4, "'fontsize' must be from 1 to"},
+        {"fontsize = 30", "colour = 30", 4, "'colour' is not known here"},
+    };
+    expectEachRefused(soundCaptions, faults, [](const Path& file) { readCaptionFile(file); });
+}
 
 TEST(TutorialLabels, LieInTheWorldByTheirTopLeftCorner) {
     TestGame game;

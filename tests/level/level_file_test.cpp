@@ -3,6 +3,7 @@
 #include "app/fields.h"
 #include "app/scene_names.h"
 #include "sites/vocabulary.h"
+#include "tests/support/data_faults.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -27,20 +28,13 @@ placements = [
 ]
 )";
 
-struct Fault {
-    std::string sound;
-    std::string faulty;
-    int line;
-    std::string reason;
-};
-
-Fault setting(std::string text, std::string reason) { return {"#setting", text, 7, reason}; }
-Fault placement(std::string keys, std::string reason) {
+DataFault setting(std::string text, std::string reason) { return {"#setting", text, 7, reason}; }
+DataFault placement(std::string keys, std::string reason) {
     return {"#placement", "{ x = 0, y = 0, " + keys + " },", 13, reason};
 }
 
 TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
-    const Fault faults[] = {
+    const DataFault faults[] = {
         {"\"Tank\"", "\"Tank", 1, "string"},
         {"title = \"Tank\"", "", 1, "'title' is missing"},
         {"= 10", "= \"ten\"", 4, "'coralGoal' must be a whole number"},
@@ -54,6 +48,7 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
         {R"("newJellyFish", ID = "blorbert")", "\"newSeed\"", 8, "must hold the hero"},
         setting("crabchase = true", "'crabchase' is not known here"),
         setting(R"(scriptModule = "poem")", "'scriptModule' names no script"),
+        setting(R"(scriptModule = "../site1/scn_level1_1")", "'scriptModule' names no script"),
         setting(R"(siteFinal = { badge = "b.jpg" })", "'finalScene' is missing"),
         setting(R"(hingedLog = [{ log = "log", anchor = "post" }])", "names no placement: post"),
         setting(R"(hingedLog = [{ log = "twig", anchor = "log" }])", "'log' must name a newLog"),
@@ -72,17 +67,10 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
         placement(R"(make = "newLog", ptype = "soggy")", "'ptype' must be \"static\""),
         placement(R"(make = "newVolcano", interval = 0)", "'interval' must be from 1 to"),
     };
-    const TemporaryFolder folder;
-    const Path file = folder.path() / "faulty.toml";
     const LevelVocabulary vocabulary = fullVocabulary();
-    for (const auto& [sound, faulty, line, reason] : faults) {
-        std::string text(soundLevel);
-        std::ofstream(file) << text.replace(text.find(sound), sound.size(), faulty);
-        const std::string place = file.string() + ':' + std::to_string(line) + ": ";
-        EXPECT_THAT([&] { readLevelFile(file, vocabulary); },
-                    ThrowsMessage<DataError>(AllOf(StartsWith(place), HasSubstr(reason))))
-            << faulty;
-    }
+    const Path captionFolder = findDataFolder() / "sites/captions";
+    expectEachRefused(soundLevel, faults,
+                      [&](const Path& file) { readLevelFile(file, vocabulary, captionFolder); });
 }
 
 TEST(LevelFile, ANewFileIsANewLevelAndOneCutShortSendsThePlayerHome) {
@@ -104,6 +92,31 @@ TEST(LevelFile, ANewFileIsANewLevelAndOneCutShortSendsThePlayerHome) {
     EXPECT_EQ(game.sceneName(), homeScene);
     EXPECT_THAT(game.console.str(), HasSubstr("cut.toml:10: "));
     EXPECT_FALSE(game.app().lockAndKey.isUnlocked("cut"));
+}
+
+TEST(LevelFile, ANewLevelWithCaptionsIsTwoFilesAndAFaultInEitherIsRefused) {
+    const TemporaryFolder data;
+    for (const char* shared : {"assets", "configuration.toml"}) {
+        create_symlink(findDataFolder() / shared, data.path() / shared);
+    }
+    create_directories(data.path() / "sites/captions");
+    std::string level(soundLevel);
+    level.replace(level.find("#setting"), 8, R"(scriptModule = "greeting")");
+    std::ofstream(data.path() / "sites/talky.toml") << level;
+    const Path words = data.path() / "sites/captions/greeting.toml";
+    std::ofstream(words) << R"(captions = [{ frame = 2, side = "left", lines = ["Hi", "there"] }])";
+
+    TestGame game({.dataFolder = data.path()});
+    EXPECT_THAT(game.game.scenes.levelNames(), ElementsAre("talky"));
+    game.app().director.changeScene("talky", Loading::skip);
+    game.frames(2);
+    EXPECT_THAT(game.texts(), IsSupersetOf({"Hi", "there"}));
+
+    std::ofstream(words) << "captions = [\n  { frame = 2, side = \"aft\", lines = [\"Hi\"] },\n]";
+    game.app().director.changeScene("talky");
+    game.frames(loadingFrames);
+    EXPECT_EQ(game.sceneName(), homeScene);
+    EXPECT_THAT(game.console.str(), HasSubstr("greeting.toml:2: 'side' must be"));
 }
 
 }  // namespace

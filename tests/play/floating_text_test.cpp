@@ -1,4 +1,6 @@
 #include "play/floating_text.h"
+
+#include "engine/display/stage.h"
 #include "tests/play/open_sea.h"
 
 namespace gullywump {
@@ -34,6 +36,25 @@ TEST(FloatingWords, ACaptionsLinesOverlapByTenAndLineUpAsAsked) {
             EXPECT_NEAR(align == Align::right ? box.right : box.centre().x, 0, 0.01);
         }
     }
+}
+
+TEST(FloatingWords, ACaptionComesUpOnTheScreenAndAnOlderOneInItsWayMovesClearAndFades) {
+    OpenSea sea;
+    GameScreen& screen = sea.screen();
+    const Vec2 offTheLeft = screen.toScreen().undo({-20, 150});
+    const GameObject& older =
+        newMultiLineText(screen, {.at = offTheLeft, .text = "Over here|and here", .delay = 4000ms});
+    EXPECT_NEAR(floatingTextsOnShow(screen).at(0).box.left, 10, 0.01);  // A margin for the camera.
+    EXPECT_NEAR(screen.toScreen()(older.position()).y, 150, 0.01);
+
+    newMultiLineText(screen, {.at = offTheLeft, .text = "Now here", .delay = 4000ms});
+    sea.frames(2);
+    const std::vector<TextOnShow> both = floatingTextsOnShow(screen);
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_FALSE(both[0].box.touches(both[1].box));
+    EXPECT_LT(both[0].alpha, 1);
+    EXPECT_EQ(both[1].alpha, 1);
+    EXPECT_NEAR(both[1].box.left, 10, 0.1);
 }
 
 }  // namespace

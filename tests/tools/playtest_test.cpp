@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "play/floating_text.h"
 #include "tests/support/test_game.h"
 #include "tools/playtest/interpreter.h"
 #include "tools/playtest/state.h"
@@ -41,8 +42,8 @@ TEST_F(Playtest, AnswersEachCommandWithOneLineAndSkipsComments) {
     const auto answers = run("# from the start\nstate\nframes 150\r\nstate\nframes 60\nstate");
     EXPECT_TRUE(allWereGood);
     ASSERT_EQ(answers.size(), 5U);
-    EXPECT_EQ(answers[0], Json::parse(R"({"scene": "Splash Screen", "texts": [], "buttons": [],
-        "alert": null, "sounds": [], "level": null, "world": null})"));
+    EXPECT_EQ(answers[0], Json::parse(R"({"scene": "Splash Screen", "texts": [], "captions": [],
+        "buttons": [], "alert": null, "sounds": [], "level": null, "world": null})"));
     EXPECT_EQ(answers[1], Json::object());
     EXPECT_EQ(answers[2].at("scene"), nullptr);
     EXPECT_EQ(answers[4].at("scene"), "scn_homepage");
@@ -118,6 +119,29 @@ TEST_F(Playtest, StateDescribesALevelAndItsButtonsCanBeTouchedWhereItSays) {
     const std::string at = pause.at("x").dump() + ' ' + pause.at("y").dump();
     EXPECT_EQ(stateAfter("touch began " + at + "\ntouch ended " + at).at("world").at("paused"),
               true);
+}
+
+TEST_F(Playtest, StateTellsCaptionsFromFloatingNumbersWithTheirBoxesOnTheScreen) {
+    const Json captions = stateAfter("scene scn_level1_1\nframes 2").at("captions");
+    ASSERT_EQ(captions.size(), 1);
+    const Json& greeting = captions.at(0);
+    EXPECT_THAT(keysOf(greeting),
+                ElementsAre("caption", "lines", "x", "y", "width", "height", "alpha"));
+    EXPECT_EQ(greeting.at("caption"), true);
+    EXPECT_EQ(greeting.at("lines").size(), 5);
+    EXPECT_EQ(greeting.at("lines").at(0), "Howdy there!");
+    EXPECT_EQ(greeting.at("alpha"), 1);
+    // Beside the hero, who is in the middle of the screen.
+    EXPECT_GT(greeting.at("x").get<float>(), 240);
+    EXPECT_LT(greeting.at("x").get<float>() + greeting.at("width").get<float>(), 480);
+
+    const Vec2 hero = game.hero().position();
+    newTextFade(game.screen(), {.at = hero, .text = "100", .delay = 1000ms});
+    const Json points = stateAfter("frames 1").at("captions").at(1);
+    EXPECT_EQ(points.at("caption"), false);
+    EXPECT_EQ(points.at("lines"), Json({"100"}));
+    const Vec2 onScreen = game.hero().screenPosition() + (hero - game.hero().position());
+    EXPECT_NEAR(points.at("x").get<float>(), onScreen.x, 0.01);
 }
 
 TEST_F(Playtest, AlertButtonsCountFromOne) {

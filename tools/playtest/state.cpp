@@ -1,5 +1,6 @@
 #include "tools/playtest/state.h"
 
+#include "play/floating_text.h"
 #include "play/hero/hero.h"
 
 namespace gullywump {
@@ -46,6 +47,22 @@ Json describe(const GameObject& object) {
             {"stuck", object.stuck == Stuck::never ? Json() : Json(object.stuck == Stuck::held)}};
 }
 
+Json describeCaptions(const PlayScene* scene) {
+    Json captions = Json::array();
+    if (scene == nullptr) return captions;
+    for (const TextOnShow& text : floatingTextsOnShow(*scene->gameScreen)) {
+        const auto [width, height] = text.box.size();
+        captions.push_back({{"caption", text.isCaption},
+                            {"lines", text.lines},
+                            {"x", tidy(text.box.left)},
+                            {"y", tidy(text.box.top)},
+                            {"width", tidy(width)},
+                            {"height", tidy(height)},
+                            {"alpha", tidy(text.alpha)}});
+    }
+    return captions;
+}
+
 Json describeWorld(const PlayScene* scene) {
     if (scene == nullptr) return nullptr;
     const GameScreen& screen = *scene->gameScreen;
@@ -72,6 +89,7 @@ Json describe(const Driver& driver) {
     const auto scene = driver.sceneName();
     return {{"scene", scene ? Json(*scene) : Json()},
             {"texts", driver.texts()},
+            {"captions", describeCaptions(driver.playScene())},
             {"buttons", buttons},
             {"alert", describe(driver.game.engine.alerts.current())},
             {"sounds", driver.game.engine.audio.audible()},
