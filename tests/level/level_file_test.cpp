@@ -74,7 +74,7 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
     };
     const TemporaryFolder folder;
     const Path file = folder.path() / "faulty.toml";
-    const LevelVocabulary vocabulary = fullVocabulary();
+    const LevelVocabulary vocabulary = fullVocabulary(findDataFolder());
     for (const auto& [sound, faulty, line, reason] : faults) {
         std::string text(soundLevel);
         std::ofstream(file) << text.replace(text.find(sound), sound.size(), faulty);
