@@ -16,10 +16,10 @@ std::vector<std::string> keysOf(const auto& map) {
 }  // namespace
 
 Scenes::Scenes(const Path& dataFolder)
-    : vocabulary_(fullVocabulary()), menus_{{homeScene, newHomePage},
-                                            {optionsScene, newOptionsPage},
-                                            {creditsScene, newCreditsPage},
-                                            {closingScene, newGameCompletePage}} {
+    : vocabulary_(fullVocabulary(dataFolder)), menus_{{homeScene, newHomePage},
+                                                      {optionsScene, newOptionsPage},
+                                                      {creditsScene, newCreditsPage},
+                                                      {closingScene, newGameCompletePage}} {
     for (int site = 1; site <= jobSiteCount; ++site) {
         menus_[jobSiteScene(site)] = [site](Group& parent, App& app) -> Scene& {
             return newJobSitePage(parent, app, site);

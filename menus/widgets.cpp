@@ -26,12 +26,11 @@ void newMainMenuButton(Scene& scene) {
 }
 
 void newLeaderboardButton(Scene& scene, Vec2 at) {
-    newImage(scene, "icon-of.png", {at, Size{35, 35}}).onTouch =
-        [&app = scene.app](const Touch& touch) {
-            const bool isLifted = touch.phase == Phase::ended && !touch.isInterrupted;
-            if (isLifted) app.services.leaderboards.showLeaderboards();
-            return isLifted;
-        };
+    newImage(scene, "icon-of.png", {at}).onTouch = [&app = scene.app](const Touch& touch) {
+        const bool isLifted = touch.phase == Phase::ended && !touch.isInterrupted;
+        if (isLifted) app.services.leaderboards.showLeaderboards();
+        return isLifted;
+    };
 }
 
 void newSiteBackdrop(Scene& scene, int site) {

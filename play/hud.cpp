@@ -22,7 +22,7 @@ Hud::Hud(PlayScene& scene) : Group(scene, {}), scene_(scene) {
         app.services.adverts.init("inmobi", app.configuration.advertAppId);
     }
 
-    newImage(*this, "HUDbg.png", {.at = {240, 16}, .size = Size{653, 56}});
+    newImage(*this, "HUDbg.png", {.at = {240, 16}});
     newButton(*this, {.picture = "GUI_pause_off.png",
                       .pressedPicture = "GUI_pause_on.png",
                       .at = {23, 20},
@@ -30,7 +30,7 @@ Hud::Hud(PlayScene& scene) : Group(scene, {}), scene_(scene) {
     Vec2 place{306, 308};
     for (auto& icon : bubbleShotCount) {
         place.x += 18;
-        icon = newImage(*this, "GUI_bubble.png", {.at = place, .size = Size{16, 16}});
+        icon = newImage(*this, "GUI_bubble.png", {.at = place});
     }
     scoreText = newText(*this, "0", {440, 20}, app.lettering(30, anchor::right));
 

@@ -34,7 +34,7 @@ constexpr Vec2 lowerRow{-worldWidth / 2 + 50, 275};
 void addRow(Group& layer, const RippleLayer& plan, Vec2 at, float alpha, Random& random) {
     for (const int number : plan.strips) {
         const Vec2 jitter{0, static_cast<float>(random.between(-25, 25))};
-        newImage(layer, wavePicture(number), {at + jitter, waveSize, alpha});
+        newImage(layer, wavePicture(number), {.at = at + jitter, .alpha = alpha});
         at.x += plan.spacing;
     }
 }

@@ -26,14 +26,14 @@ GameObject& newInvisibleWall(GameScreen& screen, Vec2 topLeft, Size size) {
 GameObject& newSeafloor(GameScreen& screen, Vec2 at) {
     auto& tile =
         make<GameObject>(screen, Identity{ActorType::seafloor, at + Vec2{0, 4}, "seafloor"});
-    newImage(tile, "seafloor.png", {.size = Size{511, 58}});
+    newImage(tile, "seafloor.png");
     tile.addBody(boundary(floorOutline));
     return tile;
 }
 
 GameObject& newSeawaves(GameScreen& screen, Vec2 at, int num) {
     auto& strip = make<GameObject>(screen, Identity{ActorType::sky, at, "seawaves"});
-    newImage(strip, wavePicture(num), {.size = waveSize, .alpha = 0.5F});
+    newImage(strip, wavePicture(num), {.alpha = 0.5F});
     strip.addBody(boundary(surfaceOutline));
     return strip;
 }

@@ -6,7 +6,6 @@ namespace gullywump {
 
 /// The strips of water, numbered 1 to 5, that make the surface and the background's ripples.
 std::string wavePicture(int num);
-constexpr Size waveSize{400, 60};
 
 GameObject& newInvisibleWall(GameScreen& screen, Vec2 topLeft, Size size);
 

@@ -5,14 +5,15 @@
 
 namespace gullywump {
 
-LevelVocabulary fullVocabulary() {
+LevelVocabulary fullVocabulary(const Path& dataFolder) {
     LevelVocabulary vocabulary = commonVocabulary();
     vocabulary.variants.insert(vocabulary.variants.end(), {readFreePlankton, readSwingCurrent,
                                                            readTrapDoor, readUrchinRespawn});
 
-    for (const auto& entry : sculptureCatalogue()) {
-        vocabulary.constructors[entry.first] = [&plan = entry.second](Fields&) -> Maker {
-            return [&plan](GameScreen& screen, Vec2 at) -> GameObject& {
+    for (auto& [name, plan] : readSculptureCatalogue(dataFolder / "assets" / "sculptures.toml")) {
+        vocabulary.constructors[name] =
+            [plan = std::make_shared<const SculpturePlan>(std::move(plan))](Fields&) -> Maker {
+            return [plan](GameScreen& screen, Vec2 at) -> GameObject& {
                 return make<CoralSculpture>(screen, at, plan);
             };
         };

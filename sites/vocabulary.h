@@ -4,8 +4,8 @@
 
 namespace gullywump {
 
-/// The common vocabulary, and what each job site adds to it.
-LevelVocabulary fullVocabulary();
+/// The common vocabulary, and what each job site adds to it, some of it read from the game's data.
+LevelVocabulary fullVocabulary(const Path& dataFolder);
 
 void readFreePlankton(Fields& level, LevelSetup& setup);
 void readSwingCurrent(Fields& level, LevelSetup& setup);

@@ -20,7 +20,7 @@ constexpr Milliseconds gloatDelay = 250ms;
 
 BubbleShot::BubbleShot(GameScreen& screen, Vec2 at, Vec2 impulse)
     : GameObject(screen, {ActorType::bubbleShot, at, "bubbleShot"}) {
-    showPicture("bubble.png", Size{61, 61});
+    showPicture("bubble.png");
     setScale(0.25F);
     transition(*this, {.time = 200ms, .scale = 1});
     addBody(bubbleBody);

@@ -38,7 +38,6 @@ GameObject& addShell(GameObject& base, const ShellPlan& plan) {
         newPiece(base.display_object,
                  {.identity = {base.actorType, base.position() + plan.centre},
                   .picture = plan.picture,
-                  .size = Size{52, 97},
                   .body = {{BodyType::dynamic, plan.outline, clamMaterial, itemGroup, {1, 1}}}});
     shell.ID = "leg";
     base.pinLimb(shell, base.position() + plan.hinge, plan.swing);
@@ -49,7 +48,7 @@ GameObject& addShell(GameObject& base, const ShellPlan& plan) {
 
 GiantClam::GiantClam(GameScreen& screen, Vec2 at)
     : GameObject(screen, {ActorType::dormatclam, at, "urchin"}), shutTime(random(75, 500)) {
-    showPicture("clambase.png", Size{104, 83});
+    showPicture("clambase.png");
     addBody({BodyType::static_, baseOutline, clamMaterial, itemGroup});
     left_ = addShell(*this, leftShell);
     right_ = addShell(*this, rightShell);

@@ -65,7 +65,7 @@ void holdSpread(GameObject& leg, const LegPlan& plan) {
 }  // namespace
 
 JumpingCrab::JumpingCrab(GameScreen& screen, Vec2 at) : ChasingCrab(screen, at) {
-    newImage(*this, "jcrabBody.png", {.size = Size{64, 49}});
+    newImage(*this, "jcrabBody.png");
     primaryImage = "jcrabBodySmall.png";
     addBody({.outline = crabOutline, .material = crabMaterial});
     leftUpperLeg_ = addLeg(*this, leftLeg);

@@ -16,7 +16,7 @@ constexpr int lifetime = 300;
 Lava::Lava(GameScreen& screen, const LavaParameters& parameters)
     : GameObject(screen, {ActorType::lava, parameters.at, "lava"}), pull(parameters.pull),
       size_(static_cast<float>(random(55, 100)) / 100) {
-    showPicture("lava.png", Size{50, 50});
+    showPicture("lava.png");
     addBody({BodyType::dynamic, circle(fullRadius * size_), lavaMaterial, itemGroup, {0.7F, 0.7F}});
     applyLinearImpulse(parameters.impulse, position());
     setScale(0.1F);

@@ -17,7 +17,6 @@ constexpr Plankton::Breed plain{ActorType::plankton, "plankton_1.png", "plankton
 constexpr Plankton::Breed pepper{ActorType::pepperplankton, "plankton_1R.png", "plankton_2R.png",
                                  50};
 
-constexpr Size planktonSize{25, 25};
 constexpr BodyDefinition planktonBody{
     .outline = circle(7),
     .material = {.density = 0.1F, .friction = 0.6F, .bounce = 0.4F},
@@ -33,8 +32,7 @@ constexpr Vec2 lift{0, -0.19F};
 
 Plankton::Plankton(GameScreen& screen, Vec2 at, const Breed& breed)
     : GameObject(screen, {breed.actorType, at, nameOf(breed.actorType)}), breed_(breed),
-      firstFrame_(showPicture(breed.firstFrame, planktonSize)),
-      secondFrame_(newImage(*this, breed.secondFrame, {.size = planktonSize})),
+      firstFrame_(showPicture(breed.firstFrame)), secondFrame_(newImage(*this, breed.secondFrame)),
       dot_(newImage(*this, "bubbletrail.png", {.size = Size{5, 5}})) {
     secondFrame_.isVisible = false;
     dot_.isVisible = false;

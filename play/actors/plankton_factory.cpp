@@ -50,7 +50,6 @@ GameObject& newPlanktonFactory(GameScreen& screen, const FactoryParameters& para
     GameObject& factory =
         newPiece(screen, {.identity = {ActorType::planktonfactory, parameters.at, "plankfactory"},
                           .picture = "plankfactory.png",
-                          .size = Size{57, 75},
                           .body = factoryBody});
     lay(factory, plainEggs, parameters.numEggs);
     lay(factory, pepperEggs, parameters.numPepperEggs);

@@ -15,7 +15,7 @@ constexpr Damping seedDamping{.linear = 0.7F, .angular = 0.5F};
 Seed::Seed(GameScreen& screen, const SeedParameters& parameters)
     : GameObject(screen, {ActorType::seed, parameters.at, "seed"}),
       coralType(parameters.coralType) {
-    newImage(*this, std::string("seed") + coralType + ".png", {.size = Size{20, 20}});
+    newImage(*this, std::string("seed") + coralType + ".png");
     primaryImage = "newseed.png";
     stuck = Stuck::free;
     addBody({parameters.ptype, circle(seedRadius), seedMaterial, itemGroup, seedDamping});

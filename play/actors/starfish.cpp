@@ -71,7 +71,7 @@ std::string pictureOf(char piece, char starfishType) {
 Starfish::Starfish(GameScreen& screen, const StarfishParameters& parameters)
     : GameObject(screen, {ActorType::starfish, parameters.at, "starfish"}),
       internalClock_(random(1, 35)) {
-    showPicture(pictureOf('C', parameters.starfishType), Size{30, 29});
+    showPicture(pictureOf('C', parameters.starfishType));
     stuck = Stuck::free;
     addBody(starfishBody);
 

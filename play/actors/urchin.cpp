@@ -29,7 +29,7 @@ void laySeed(const GameObject& eater) {
 Urchin::Urchin(GameScreen& screen, const UrchinParameters& parameters)
     : GameObject(screen, {ActorType::urchin, parameters.at, "urchin"}),
       urchinType(parameters.urchinType) {
-    showPicture(std::string("urchin_") + urchinType + ".png", Size{35, 26});
+    showPicture(std::string("urchin_") + urchinType + ".png");
     addBody(urchinBody);
     listenForCollisions([this](const Contact& contact) { collision(contact); });
 }

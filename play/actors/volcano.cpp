@@ -19,7 +19,7 @@ constexpr Vec2 ventOffset{-7, -15};
 Volcano::Volcano(GameScreen& screen, const VolcanoParameters& parameters)
     : GameObject(screen, {ActorType::volcano, parameters.at, "volcano"}), pull_(parameters.pull),
       eruptTarget_(parameters.eruptTarget.value_or(random(6, 16))) {
-    showPicture("volcano.png", Size{78, 130});
+    showPicture("volcano.png");
     addBody(volcanoBody);
 
     const int numTimesErupt = parameters.numEruptions.value_or(random(10, 40));

@@ -65,7 +65,7 @@ bool isFoothold(ActorType type) {
 
 ZombieCrab::ZombieCrab(GameScreen& screen, Vec2 at)
     : GameObject(screen, {ActorType::zombie, at, "crab"}) {
-    newImage(*this, "hermitskull.png", {.size = Size{32, 43}});
+    newImage(*this, "hermitskull.png");
     primaryImage = "hermitsmall.png";
     addBody(skullBody);
     listenForCollisions(coralCollide);

@@ -51,10 +51,10 @@ void forEachSegment(const Hero& hero, Visit visit) {
 
 Hero::Hero(GameScreen& screen, Vec2 at)
     : GameObject(screen, {ActorType::jellyfish, at, "jellyfish"}), voice(app()),
-      dropGlow_(newImage(*this, "dropglow.png", {{-8, -12}, Size{61, 61}, 0.3F})) {
+      dropGlow_(newImage(*this, "dropglow.png", {.at = {-8, -12}, .alpha = 0.3F})) {
     primaryImage = "newseed.png";
     dropGlow_.isVisible = false;
-    newImage(*this, "jelhead1.png", {.size = Size{65, 74}});
+    newImage(*this, "jelhead1.png");
     addBody(headBody);
     growTentacles();
 
@@ -131,8 +131,8 @@ void Hero::startAiming() {
     actionStatus = ActionStatus::shooting;
     setBodyType(BodyType::kinematic);
     stopMoving();
-    glow_ = newDecal(display_object, "shootGlow.png", {position(), Size{61, 61}, 0.5F});
-    glowArrow_ = newDecal(display_object, "shootGlowA.png", {position(), Size{80, 80}});
+    glow_ = newDecal(display_object, "shootGlow.png", {.at = position(), .alpha = 0.5F});
+    glowArrow_ = newDecal(display_object, "shootGlowA.png", {.at = position()});
     voice.saySomething(Saying::Fart);
 }
 

@@ -31,18 +31,19 @@ void fade(Node& picture, float alpha, Milliseconds time) {
 
 }  // namespace
 
-CoralSculpture::CoralSculpture(GameScreen& screen, Vec2 at, const SculpturePlan& plan)
-    : GameObject(screen, {ActorType::geo, at + Vec2{0, 4}, "geo"}), plan_(plan),
+CoralSculpture::CoralSculpture(GameScreen& screen, Vec2 at,
+                               std::shared_ptr<const SculpturePlan> plan)
+    : GameObject(screen, {ActorType::geo, at + Vec2{0, 4}, "geo"}), plan_(std::move(plan)),
       outlineImage_(newFigure("_A.png")), finishedImage_(newFigure("_B.png")) {
     finishedImage_.isVisible = false;
-    for (const SensorPlan& sensor : plan.sensors) newGeoSensor(sensor);
+    for (const SensorPlan& sensor : plan_->sensors) newGeoSensor(sensor);
     fade(outlineImage_, faint, outlinePulse);
 }
 
 Group& CoralSculpture::newFigure(const char* suffix) {
     Group& figure = newGroup(*this);
-    for (const auto& [offset, turn] : plan_.copies) {
-        newImage(figure, plan_.pictures + suffix, {offset, plan_.size}).setRotation(turn);
+    for (const auto& [offset, turn] : plan_->copies) {
+        newImage(figure, plan_->pictures + suffix, {offset, plan_->size}).setRotation(turn);
     }
     return figure;
 }
@@ -82,8 +83,8 @@ void CoralSculpture::checkSensors() {
 }
 
 void CoralSculpture::bloom() {
-    capacity =
-        plan_.fixedCapacity.value_or(capacityPerCoral * display_object.count(ActorType::coralHead));
+    capacity = plan_->fixedCapacity.value_or(capacityPerCoral *
+                                             display_object.count(ActorType::coralHead));
     finishedImage_.isVisible = true;
     fade(finishedImage_, bright, finishedPulse);
 
@@ -103,7 +104,7 @@ std::function<void()> CoralSculpture::onComplete(const Sequel& sequel) {
 }
 
 void CoralSculpture::startStage(std::size_t number) {
-    for (const StageSeedPlan& seed : plan_.stages.at(number - 1)) {
+    for (const StageSeedPlan& seed : plan_->stages.at(number - 1)) {
         newStarterSeed(display_object, {.at = position() + seed.offset,
                                         .coralType = seed.coralType,
                                         .ring = seed.ring,

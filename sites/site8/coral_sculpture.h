@@ -15,7 +15,7 @@ public:
         Handle<StarterSeed> starter;  ///< Comes a frame after it is filled.
     };
 
-    CoralSculpture(GameScreen& screen, Vec2 at, const SculpturePlan& plan);
+    CoralSculpture(GameScreen& screen, Vec2 at, std::shared_ptr<const SculpturePlan> plan);
 
     std::vector<Sensor> sensors;
 
@@ -32,7 +32,7 @@ private:
     std::function<void()> onComplete(const Sequel& sequel);
     void startStage(std::size_t number);
 
-    const SculpturePlan& plan_;
+    std::shared_ptr<const SculpturePlan> plan_;
     Group& outlineImage_;
     Group& finishedImage_;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/files.h"
 #include "play/actors/starter_seed.h"
 
 namespace gullywump {
@@ -41,7 +42,8 @@ struct SculpturePlan {
     std::optional<int> fixedCapacity;
 };
 
-/// By constructor name, "newGeo1" to "newGeo8".
-const std::map<std::string, SculpturePlan>& sculptureCatalogue();
+/// By constructor name, "newGeo1" to "newGeo8", from the file that the pictures are drawn from too.
+/// Throws DataError for a faulty file.
+std::map<std::string, SculpturePlan> readSculptureCatalogue(const Path& file);
 
 }  // namespace gullywump

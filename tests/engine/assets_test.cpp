@@ -1,12 +1,16 @@
 #include <fstream>
 
+#include "app/scene_names.h"
 #include "engine/display/snapshot.h"
+#include "props/background.h"
+#include "props/plant_center.h"
 #include "tests/engine/bare_engine.h"
 
 namespace gullywump {
 namespace {
 
 using testing::AllOf;
+using testing::FieldsAre;
 using testing::Gt;
 using testing::HasSubstr;
 using testing::Lt;
@@ -40,6 +44,17 @@ TEST(Assets, EveryPictureHasADecodableTwinOfTwiceTheSize) {
     }
     EXPECT_EQ(balance, 0) << "a twin has no picture";
     EXPECT_FALSE(is_empty(links.path()));
+}
+
+TEST(Assets, ASizeThatLaysAPictureOutIsThatPicturesOwn) {
+    Pictures pictures(assets("pictures"));
+    std::vector<std::pair<std::string, Size>> laidOut{{hubPicture, hubSize}};
+    for (int site = 1; site <= jobSiteCount; ++site) {
+        laidOut.emplace_back(farPicture(site), farPictureSize);
+    }
+    for (const auto& [name, size] : laidOut) {
+        EXPECT_THAT(pictures.get(name).naturalSize, FieldsAre(size.width, size.height)) << name;
+    }
 }
 
 TEST(Assets, EveryVoiceLineLoadsAndIsAsLongAsARemark) {

@@ -67,7 +67,7 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
         placement(R"(make = "newLog", ptype = "soggy")", "'ptype' must be \"static\""),
         placement(R"(make = "newVolcano", interval = 0)", "'interval' must be from 1 to"),
     };
-    const LevelVocabulary vocabulary = fullVocabulary();
+    const LevelVocabulary vocabulary = fullVocabulary(findDataFolder());
     const Path captionFolder = findDataFolder() / "sites/captions";
     expectEachRefused(soundLevel, faults,
                       [&](const Path& file) { readLevelFile(file, vocabulary, captionFolder); });

@@ -1,7 +1,10 @@
+#include <fstream>
+
 #include "sites/site8/coral_sculpture.h"
 
 #include "app/scene_names.h"
 #include "tests/support/shortcuts.h"
+#include "tools/playtest/temporary_folder.h"
 
 namespace gullywump {
 namespace {
@@ -193,6 +196,38 @@ TEST(Sculpture, TheFinaleIsHeardThroughItsBurstAndLeadsToTheClosingScene) {
     game.press("but_nextlevel.png");
     game.frames(loadingFrames);
     EXPECT_EQ(game.sceneName(), closingScene);
+}
+
+TEST(SculptureCatalogue, AFaultyPlanIsRefusedWithItsLineAndReason) {
+    const std::string sound = R"([[sculptures]]
+make = "newGeoA"
+pictures = "Geo1"
+size = [250, 375]
+sensors = [{ x = 0, y = 0, radius = 20, divisions = 3, scale = 0.5, startsStage = 1 }]
+seeds = [
+  { stage = 1, coralType = "D", x = 0, y = 20, radius = 77, divisions = 15, scale = 0.75 },
+]
+)";
+    const std::tuple<std::string, std::string, int, std::string> faults[] = {
+        {"stage = 1", "stage = 2", 7, "'stage' skips the one before it"},
+        {"startsStage = 1", "startsStage = 2", 2, "'make' starts a stage that it lacks"},
+        {"scale = 0.5", "scale = 0.5, sprouts = true", 5, "'sprouts' is not known here"},
+        {"divisions = 3", "divisions = 0", 5, "'divisions' must be from 1 to 100"},
+        {"size = [250, 375]", "size = [250]", 4, "'size' must be a width and a height"},
+        {"", sound, 10, "'make' is given twice"},
+    };
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "sculptures.toml";
+    std::ofstream(file) << sound;
+    EXPECT_THAT(readSculptureCatalogue(file), SizeIs(1));
+    for (const auto& [good, faulty, line, reason] : faults) {
+        std::string text = sound;
+        std::ofstream(file) << text.replace(text.find(good), good.size(), faulty);
+        EXPECT_THAT([&] { readSculptureCatalogue(file); },
+                    ThrowsMessage<DataError>(
+                        StartsWith(file.string() + ':' + std::to_string(line) + ": " + reason)))
+            << faulty;
+    }
 }
 
 }  // namespace

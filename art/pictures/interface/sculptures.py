@@ -3,16 +3,22 @@
 Each has an outline ("_A"), with a socket wherever a seed must go, and a finished figure ("_B")
 whose lace follows the rings of coral that grow. Both are drawn over the play field, so they are
 all line and no fill. The glow is a wider stroke, not a blur: that keeps these big files small.
+
+Where the sockets and rings are comes from the file that the game grows the sculptures from; what
+they look like is decided here.
 """
 
+import tomllib
 from math import atan2, cos, hypot, pi, sin, tau
+from pathlib import Path
 from typing import NamedTuple
 
 from canvas import picture, polygon
 from palette import GOLD, PINK, TEAL, VIOLET, WHITE
 
+PLANS = Path(__file__).resolve().parents[3] / "assets" / "sculptures.toml"
 SOCKET_RADIUS = 13
-CORAL_INSET = 0.9  # a coral settles a tenth of the way back towards the seed it grew from
+CORAL_INSET = 0.9  # a ray of coral settles a tenth of the way back towards the seed it grew from
 MARGIN = 7
 TONES = 8
 
@@ -24,9 +30,13 @@ class Ring(NamedTuple):
     y: float
     radius: float
     scallops: int = 0
+    hangs: bool = False  # a chain on its circle, which does not settle inwards
+
+    def reach(self):
+        return self.radius if self.hangs else self.radius * CORAL_INSET
 
     def at(self, angle, outwards=0.0):
-        reach = self.radius * CORAL_INSET + outwards
+        reach = self.reach() + outwards
         return self.x + reach * cos(angle), self.y + reach * sin(angle)
 
 
@@ -39,12 +49,18 @@ class Figure(NamedTuple):
     rings: list
 
 
-def mirrored(ring):
-    return [ring, ring._replace(x=-ring.x)]
-
-
-def flipped(ring):
-    return [ring, ring._replace(y=-ring.y)]
+def drawn_rings(plan):
+    """The rings that the plan gives a lace, once each, where their corals come to rest."""
+    rings = []
+    for each in plan["sensors"] + plan.get("seeds", []):
+        if "lace" not in each:
+            continue
+        hangs = each.get("sprout", False)
+        y = each["y"] + each["radius"] if hangs else each["y"]
+        ring = Ring(each["x"], y, each["radius"], each["lace"], hangs)
+        if ring not in rings:
+            rings.append(ring)
+    return rings
 
 
 def rosette(count, inner, outer, width, centre=(0, 0), turn=0.0):
@@ -61,86 +77,64 @@ def fan(root, tips, width):
     return [(root, tip, width) for tip in tips]
 
 
-STAR_SOCKETS = [(0, -38), (36, -11), (22, 31), (-22, 31), (-36, -11)]
 STAR_TIPS = [(-59, -78), (61, -76), (92, 35), (0, 99), (-92, 29)]
-FLOWER_CENTRES = [(-56, -85), (46, -80), (98, 0), (48, 87), (-49, 88), (-99, 0)]
-CROWN_SOCKETS = [
-    (-88, -76), (0, -47), (89, -75), (144, 0), (89, 75), (0, 47), (-89, 75), (-143, 0),
-]  # fmt: skip
-COMPASS_SOCKETS = [(0, -94), (92, 0), (0, 94), (-94, 0)]
 
-FIGURES = {
+# The links, by the sockets' order in the plans, and the petals of each figure.
+MOTIFS = {
     # A sea lily.
-    "Geo1": Figure(
-        250, 375,
-        sockets=[(-66, 57), (-1, -56), (64, 57)],
-        links=[(0, 1, 2, 0)],
-        petals=fan((0, -74), [(0, -158), (-40, -138), (40, -138)], 11)
+    "Geo1": (
+        [(0, 1, 2, 0)],
+        fan((0, -74), [(0, -158), (-40, -138), (40, -138)], 11)
         + fan((0, 92), [(0, 164), (-34, 148), (34, 148)], 9)
         + rosette(3, 0, 30, 8, (0, 20)),
-        rings=[Ring(0, 20, 77, 15), Ring(0, -114, 59), Ring(0, 117, 59, 15),
-               Ring(0, -53, 122, 30)],
     ),
     # An hourglass.
-    "Geo2": Figure(
-        250, 375,
-        sockets=[(0, -68), (70, 0), (0, 70), (-70, 0)],
-        links=[(0, 1, 2, 3, 0)],
-        petals=rosette(4, 0, 40, 9) + rosette(8, 0, 33, 6, (0, -120))
+    "Geo2": (
+        [(0, 3, 1, 2, 0)],
+        rosette(4, 0, 40, 9) + rosette(8, 0, 33, 6, (0, -120))
         + fan((0, 88), [(0, 160), (-42, 142), (42, 142)], 10),
-        rings=[Ring(0, -69, 108, 20), Ring(0, 69, 108, 20), Ring(0, 0, 78, 12),
-               Ring(0, -120, 47), Ring(0, 0, 128)],
     ),
     # A sea star.
-    "Geo3": Figure(
-        225, 229,
-        sockets=STAR_SOCKETS,
-        links=[(0, 1, 2, 3, 4, 0)],
-        petals=[((x * 0.4, y * 0.4), (x, y), 11) for x, y in STAR_TIPS]
-        + rosette(5, 0, 19, 4, turn=0.5),
-        rings=[Ring(x, y, 76) for x, y in STAR_SOCKETS],
+    "Geo3": (
+        [(0, 1, 2, 3, 4, 0)],
+        [((x * 0.4, y * 0.4), (x, y), 11) for x, y in STAR_TIPS] + rosette(5, 0, 19, 4, turn=0.5),
     ),
     # Two lilies on a chain.
-    "Geo4": Figure(
-        450, 450,
-        sockets=[(-122, 0), (-61, -61), (0, 0), (61, 61), (122, 0), (61, -61), (-61, 61)],
-        links=[(0, 1, 2, 3, 4, 5, 2, 6, 0)],
-        petals=fan((0, -96), [(0, -212), (-52, -186), (52, -186)], 14)
+    "Geo4": (
+        [(2, 0, 3, 6, 4, 5, 3, 1, 2)],
+        fan((0, -96), [(0, -212), (-52, -186), (52, -186)], 14)
         + fan((0, 96), [(0, 212), (-52, 186), (52, 186)], 14)
         + rosette(6, 0, 27, 5, (-172, 0)) + rosette(6, 0, 27, 5, (172, 0)),
-        rings=mirrored(Ring(62, 0, 25, 8)) + mirrored(Ring(60, 0, 60))
-        + mirrored(Ring(122, 0, 100, 16)) + mirrored(Ring(168, 0, 43))
-        + flipped(Ring(0, 172, 100, 16)),
     ),
     # A flower of six.
-    "Geo5": Figure(
-        410, 380,
-        sockets=[(0, -94), (84, -46), (84, 50), (0, 98), (-84, 50), (-84, -46), (0, 0)],
-        links=[(0, 1, 2, 3, 4, 5, 0), (0, 6, 3), (1, 6, 4), (2, 6, 5)],
-        petals=rosette(6, 92, 168, 15, turn=0.5),
-        rings=[Ring(0, 0, 43, 12)] + [Ring(x, y, 95, 20) for x, y in FLOWER_CENTRES],
+    "Geo5": (
+        [(0, 5, 4, 1, 3, 2, 0), (0, 6, 1), (5, 6, 3), (4, 6, 2)],
+        rosette(6, 92, 168, 15, turn=0.5),
     ),
     # A crown, mirrored in the water.
-    "Geo6": Figure(
-        500, 350,
-        sockets=CROWN_SOCKETS + [(-63, 0), (63, 0)],
-        links=[(0, 1, 2, 3, 4, 5, 6, 7, 0), (7, 8, 1, 9, 3), (8, 5, 9)],
-        petals=rosette(4, 0, 24, 6, turn=0.5)
+    "Geo6": (
+        [(2, 3, 4, 5, 6, 7, 8, 9, 2), (9, 0, 3, 1, 5), (0, 7, 1)],
+        rosette(4, 0, 24, 6, turn=0.5)
         + rosette(6, 0, 27, 5, (-196, 0)) + rosette(6, 0, 27, 5, (196, 0))
         + fan((0, -68), [(0, -164)], 13) + fan((0, 68), [(0, 164)], 13),
-        rings=[Ring(x, y, 88, 20) for x, y in CROWN_SOCKETS] + mirrored(Ring(192, 0, 43))
-        + mirrored(Ring(182, -86, 90)) + mirrored(Ring(182, 86, 90)),
     ),
     # A compass rose.
-    "Geo7": Figure(
-        400, 400,
-        sockets=COMPASS_SOCKETS + [(-24, -24), (24, -24), (24, 24), (-24, 24), (0, 0)],
-        links=[(0, 5, 1, 6, 2, 7, 3, 4, 0)],
-        petals=rosette(4, 114, 176, 11) + rosette(4, 140, 205, 12, turn=0.5),
-        rings=[Ring(0, 0, 95, 16)] + [Ring(x, y, 95, 25) for x, y in COMPASS_SOCKETS]
-        + mirrored(Ring(131, 0, 60)) + flipped(Ring(0, 131, 60)),
+    "Geo7": (
+        [(5, 3, 8, 2, 6, 1, 7, 0, 5)],
+        rosette(4, 114, 176, 11) + rosette(4, 140, 205, 12, turn=0.5),
     ),
 }  # fmt: skip
+
+
+def figures():
+    """Each figure from the one plan that shows it alone."""
+    with PLANS.open("rb") as file:
+        plans = [plan for plan in tomllib.load(file)["sculptures"] if "copies" not in plan]
+    for plan in plans:
+        links, petals = MOTIFS[plan["pictures"]]
+        sockets = [(each["x"], each["y"]) for each in plan["sensors"]]
+        width, height = plan["size"]
+        yield plan["pictures"], Figure(width, height, sockets, links, petals, drawn_rings(plan))
 
 
 def line(points):
@@ -181,9 +175,9 @@ def uncovered(figure, ring, point):
     """Lace shows only outside the other trimmed rings, so that crossings stay clean."""
     others = (other for other in figure.rings if other.scallops and other != ring)
     return all(
-        hypot(point[0] - other.x, point[1] - other.y) > other.radius * CORAL_INSET
+        hypot(point[0] - other.x, point[1] - other.y) > other.reach()
         for other in others
-        if other.radius < ring.radius * 1.3
+        if other.reach() < ring.reach() * 1.3
     )
 
 
@@ -296,6 +290,6 @@ def finished(canvas, figure):
     canvas.add(f'<path d="{ends + pearls + stars}" fill="{WHITE}"/>')
 
 
-for stem, each in FIGURES.items():
+for stem, each in figures():
     picture(f"{stem}_A.png", each.width, each.height, outline, each)(in_few_tones)
     picture(f"{stem}_B.png", each.width, each.height, finished, each)(in_few_tones)
