@@ -23,6 +23,10 @@ struct Material {
 struct CollisionGroup {
     std::uint16_t category = 1;
     std::uint16_t mask = 0xFFFF;
+
+    constexpr bool meets(const CollisionGroup& other) const {
+        return (category & other.mask) != 0 && (other.category & mask) != 0;
+    }
 };
 
 /// Per second: how quickly a body slows down in water, as a share of its speed.

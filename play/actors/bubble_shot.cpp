@@ -33,8 +33,7 @@ void BubbleShot::enterFrame() { applyForce(lift, position()); }
 
 void BubbleShot::onPreCollision(PhysicsNode& node) {
     auto& other = static_cast<GameObject&>(node);
-    const bool isPrey = other.actorType == ActorType::crab || other.actorType == ActorType::urchin;
-    if (isPrey && !other.removeFlag) capture(other);
+    if (traitsOf(other.actorType).isPrey && !other.removeFlag) capture(other);
     if (other.actorType == ActorType::sky) burst();
 }
 

@@ -31,7 +31,6 @@ constexpr ShellPlan rightShell{
                          {{0, 21}, {-16, 0}, {-11, -48}, {-2, -45}, {19, 9}, {5, 29}}})};
 
 constexpr float closingTorque = 100;
-constexpr int framesShut = 100;
 
 GameObject& addShell(GameObject& base, const ShellPlan& plan) {
     GameObject& shell =

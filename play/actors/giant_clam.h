@@ -8,9 +8,11 @@ namespace gullywump {
 /// The object is the base; the two shells are its limbs.
 class GiantClam final : public GameObject {
 public:
+    static constexpr int framesShut = 100;
+
     GiantClam(GameScreen& screen, Vec2 at);
 
-    const int shutTime;
+    const int shutTime;  ///< Frames open, before it shuts.
 
 private:
     void enterFrame() override;

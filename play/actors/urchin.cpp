@@ -12,8 +12,6 @@ constexpr BodyDefinition urchinBody{
     .group = itemGroup,
     .damping = {0.7F, 0.7F}};
 
-constexpr int seedsPerMeal = 3;
-constexpr int framesPerSeed = 63;
 constexpr float throwSpeed = 300;
 
 void laySeed(const GameObject& eater) {

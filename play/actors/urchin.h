@@ -14,6 +14,9 @@ struct UrchinParameters {
 /// A sea urchin. It cuts tentacles; a starfish that touches it eats it, and later lays three seeds.
 class Urchin final : public GameObject {
 public:
+    static constexpr int seedsPerMeal = 3;
+    static constexpr int framesPerSeed = 63;
+
     Urchin(GameScreen& screen, const UrchinParameters& parameters);
 
     const char urchinType;

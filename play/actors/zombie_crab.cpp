@@ -56,11 +56,6 @@ void coralCollide(const Contact& contact) {
     }
 }
 
-bool isFoothold(ActorType type) {
-    return type == ActorType::seafloor || type == ActorType::rock || type == ActorType::coralHead ||
-           type == ActorType::barnacle || type == ActorType::volcano;
-}
-
 }  // namespace
 
 ZombieCrab::ZombieCrab(GameScreen& screen, Vec2 at)
@@ -94,8 +89,8 @@ void ZombieCrab::cleanupListeners() {
 }
 
 void ZombieCrab::grip(Leg& leg, Leg& other, const Contact& contact) {
-    if (!leg.listening || contact.phase != Phase::began || !isFoothold(contact.other.actorType))
-        return;
+    const bool isFoothold = traitsOf(contact.other.actorType).isFoothold;
+    if (!leg.listening || contact.phase != Phase::began || !isFoothold) return;
     const bool otherIsPulling = other.hasGrip() && other.speed() != 0;
     if (leg.hasGrip() || otherIsPulling) return;
 

@@ -46,17 +46,10 @@ GripCircle::GripCircle(GameScreen& screen, TentacleSegment& segment)
 
 void GripCircle::collision(const Contact& contact) {
     if (contact.phase != Phase::ended) return;
-    switch (contact.other.actorType) {
-        case ActorType::plankton:
-        case ActorType::pepperplankton: return eat(contact.other);
-        case ActorType::crab:
-        case ActorType::barnacle:
-        case ActorType::urchin:
-        case ActorType::clam:
-        case ActorType::lava:
-        case ActorType::zombie: return cut();
-        default: return grab(contact.other);
-    }
+    const ActorTraits other = traitsOf(contact.other.actorType);
+    if (other.isFood) return eat(contact.other);
+    if (other.cuts) return cut();
+    grab(contact.other);
 }
 
 void GripCircle::eat(GameObject& plankton) {

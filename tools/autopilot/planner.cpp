@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "play/actors/urchin.h"
 #include "tools/autopilot/carrying_tasks.h"
 #include "tools/autopilot/fighting_tasks.h"
 
@@ -12,7 +13,6 @@ constexpr float grudgeForFailure = 1500;
 constexpr float grudgeForCut = 4000;
 constexpr int mostWhim = 150;
 
-constexpr int framesToLay = 195;
 constexpr int framesToFindUrchin = 200;
 constexpr int framesAtALoss = 40;
 
@@ -24,6 +24,8 @@ bool is(const Task& task) {
 }  // namespace
 
 void Planner::watch(const Survey& survey) {
+    // A starfish that has eaten lays its seeds, and the last takes a moment to land.
+    constexpr int framesToLay = Urchin::seedsPerMeal * Urchin::framesPerSeed + 6;
     if (std::exchange(urchinCount_, survey.urchins.size()) > survey.urchins.size()) {
         memory_.lastSeedDue = survey.frame + framesToLay;
         memory_.gripsSinceMeal = 0;

@@ -3,6 +3,7 @@
 #include "play/actors/giant_clam.h"
 #include "play/actors/jumping_crab.h"
 #include "play/actors/red_crab.h"
+#include "play/collision_groups.h"
 #include "play/hero/tentacle.h"
 
 namespace gullywump {
@@ -13,16 +14,25 @@ constexpr float dropPerSegment = TentacleSegment::size.height - 1;
 constexpr float gripLength = 12;
 constexpr float headWeight = 11;  // In segments.
 
-constexpr int framesClamIsShut = 100;
 constexpr int framesToLeaveClam = 50;
 constexpr float chargingRange = RedCrab::senseDistance + 30;
+// As watched: they follow from the forces on a crab, not from any one number of its own.
 constexpr float chargingSpeed = 120;
-constexpr float jumpHeights[] = {70, 130};
+constexpr float jumpHeights[] = {70, 130};  // A bob, and a hop.
 
 /// A clam keeps its rhythm from the start of the level.
 bool isShutOrAboutTo(const GameObject& part, int frame) {
     const auto& clam = static_cast<const GiantClam&>(part.gparent ? *part.gparent : part);
-    return frame % (clam.shutTime + framesClamIsShut) > clam.shutTime - framesToLeaveClam;
+    return frame % (clam.shutTime + GiantClam::framesShut) > clam.shutTime - framesToLeaveClam;
+}
+
+/// How far its outline reaches from its centre.
+float reachOf(const Outline& outline) {
+    float reach = outline.radius;
+    for (const Polygon& part : outline.polygons) {
+        for (const Vec2 corner : part) reach = std::max(reach, length(corner));
+    }
+    return reach;
 }
 
 }  // namespace
@@ -94,39 +104,25 @@ void Survey::sortByUse(GameObject& object) {
 
 void Survey::sortBySolidity(GameObject& object) {
     if (object.body()->type == BodyType::static_) return fixtures.push_back(&object);
-    switch (object.actorType) {
-        case ActorType::rock:
-        case ActorType::twig:
-        case ActorType::Log:
-        case ActorType::Pillar:
-        case ActorType::Roof:
-        case ActorType::Stairs:
-        case ActorType::clam:
-        case ActorType::dormatclam:
-        case ActorType::plantcenter:
-        case ActorType::seaweed:
-        case ActorType::pinwheel1:
-        case ActorType::pinwheel2: return clutter.push_back(&object);
-        default: return;
-    }
+    if (traitsOf(object.actorType).isClutter) clutter.push_back(&object);
 }
 
 void Survey::noteHazard(const GameObject& object) {
     const auto add = [&](Vec2 at, float radius) {
         hazards.push_back({&object, at, radius, object.linearVelocity()});
     };
+    const float reach = reachOf(object.body()->outline);
     switch (object.actorType) {
         case ActorType::crab: return noteCrab(object);
-        case ActorType::lava: return add(object.position(), 20);
         case ActorType::urchin:
             if (const auto& wheel = object.gparent) {
                 const Vec2 hub = wheel->position();
                 hazards.push_back({.object = &object,
                                    .at = hub,
-                                   .radius = distance(hub, object.position()) + 12,
+                                   .radius = distance(hub, object.position()) + reach,
                                    .isAmbush = true});
             }
-            return add(object.position(), 12);
+            return add(object.position(), reach);
         case ActorType::clam:
         case ActorType::dormatclam:
             if (isShutOrAboutTo(object, frame)) add(object.position(), 38);
@@ -139,7 +135,13 @@ void Survey::noteHazard(const GameObject& object) {
                 add(object.position() + upDirection(object.rotation() + 90) * along, 13);
             }
             return;
-        default: return;
+        default:
+            // Whatever else cuts, as far as its outline reaches: but only if it can meet a
+            // tentacle.
+            if (traitsOf(object.actorType).cuts && object.body()->group.meets(tentacleGroup)) {
+                add(object.position(), reach);
+            }
+            return;
     }
 }
 

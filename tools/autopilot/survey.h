@@ -18,10 +18,7 @@ struct Hazard {
     bool isClam() const {
         return object->actorType == ActorType::clam || object->actorType == ActorType::dormatclam;
     }
-    bool isRestless() const {
-        return object->actorType == ActorType::crab || object->actorType == ActorType::lava ||
-               length(velocity) > 60;
-    }
+    bool isRestless() const { return traitsOf(object->actorType).roams || length(velocity) > 60; }
 };
 
 /// A grip circle, or what hangs from one.
