@@ -152,6 +152,9 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
         }
     }
     EXPECT_THAT(console, ContainsRegex(trouble.console));
+    if (trouble.alert.empty()) {
+        EXPECT_THAT(console, Not(HasSubstr("cannot save")));
+    }
 }
 
 const std::vector<std::string> allUnlocked = {"SCN_LEVEL1_2", "SCN_LEVEL1_3", "SCN_LEVEL1_4"};
