@@ -40,11 +40,10 @@ struct App : Tracked {
     const Sound& captureSound = engine.audio.loadSound("capturebubble.wav");
     const Sound& snipSound = engine.audio.loadSound("snips.wav");
 
-    Settings settings{
-        engine.host.documentsFolder / "settings.db", engine.host.console,
-        [&alerts = engine.alerts](const std::string& message) {
-            alerts.show({.title = "Not saved", .message = message, .buttons = {"OK"}});
-        }};
+    Settings settings{engine.host.documentsFolder / "settings.db", engine.host.console,
+                      [&alerts = engine.alerts](const std::string& message) {
+                          alerts.tell("Not saved", message);
+                      }};
     LockAndKey lockAndKey{settings};
     bool playMusicOption = true;
     bool playVoicesOption = true;

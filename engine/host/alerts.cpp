@@ -5,6 +5,7 @@
 #include "engine/display/button.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
+#include "engine/display/transition.h"
 
 namespace gullywump {
 namespace {
@@ -23,6 +24,10 @@ constexpr float padding = 14;
 constexpr float linePitch = 21;
 constexpr Size buttonSize{122, 34};
 constexpr float buttonPitch = buttonSize.width + 8;
+
+constexpr float noticeTop = 8;
+constexpr Milliseconds noticeStay = 6000ms;
+constexpr Milliseconds noticeFade = 400ms;
 
 constexpr RectangleStyle panelStyle{
     .fill = {17, 64, 125, 245}, .stroke = {{190, 236, 255}, 2}, .cornerRadius = 16};
@@ -86,6 +91,21 @@ void Alerts::click(std::size_t button) {
     if (answered.onClick) answered.onClick(button);
 }
 
+void Alerts::tell(std::string title, std::string message) {
+    if (noticeView_) noticeView_->removeSelf();
+    told_.push_back({.title = std::move(title), .message = std::move(message)});
+    Group& view = newGroup(stage_);
+    noticeView_ = view;
+    addPanel(view, told_.back(), {});
+    view.setPosition({screenArea.centre().x, noticeTop});
+    view.setAlpha(0);
+    transition(view, {.time = noticeFade, .alpha = 1});
+    view.clock().after(view, noticeFade + noticeStay, [&view] {
+        transition(view,
+                   {.time = noticeFade, .alpha = 0, .onComplete = [&view] { view.removeSelf(); }});
+    });
+}
+
 void Alerts::present() {
     const Alert& alert = queue_.front();
     view_ = newGroup(stage_);
@@ -93,6 +113,12 @@ void Alerts::present() {
     newRectangle(*view_, anyWindow, {}).onTouch = [](const Touch&) { return true; };
 
     Group& panel = newGroup(*view_);
+    const float height = addPanel(panel, alert, [this](std::size_t i) { click(i); });
+    panel.setPosition(screenArea.centre() - Vec2{0, height / 2});
+}
+
+float Alerts::addPanel(Group& panel, const Alert& alert,
+                       const std::function<void(std::size_t button)>& onClick) {
     float y = padding;
     if (!alert.title.empty()) {
         newText(panel, alert.title, {0, y + titleSize / 2}, {alertFont, titleSize});
@@ -103,15 +129,17 @@ void Alerts::present() {
         y += linePitch;
     }
 
-    Vec2 at{-buttonPitch * static_cast<float>(alert.buttons.size() - 1) / 2,
-            y + padding + buttonSize.height / 2};
-    for (std::size_t i = 0; i < alert.buttons.size(); ++i, at.x += buttonPitch) {
-        addButton(panel, alert.buttons[i], at, [this, i] { click(i); });
+    float height = y + padding;
+    if (!alert.buttons.empty()) {
+        Vec2 at{-buttonPitch * static_cast<float>(alert.buttons.size() - 1) / 2,
+                y + padding + buttonSize.height / 2};
+        for (std::size_t i = 0; i < alert.buttons.size(); ++i, at.x += buttonPitch) {
+            addButton(panel, alert.buttons[i], at, [onClick, i] { onClick(i); });
+        }
+        height = at.y + buttonSize.height / 2 + padding;
     }
-
-    const float height = at.y + buttonSize.height / 2 + padding;
     newRectangle(panel, {-halfWidth, 0, halfWidth, height}, panelStyle).toBack();
-    panel.setPosition(screenArea.centre() - Vec2{0, height / 2});
+    return height;
 }
 
 }  // namespace gullywump

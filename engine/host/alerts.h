@@ -24,6 +24,15 @@ public:
 
     void show(Alert alert);
 
+    /// A word that needs no answer: it stands at the top of the screen for a few seconds and goes,
+    /// and the game takes touches all the while. A newer one replaces it. Meant for what is rare.
+    void tell(std::string title, std::string message);
+
+    /// The word on show, or null. It has no buttons.
+    const Alert* notice() const { return noticeView_ ? &told_.back() : nullptr; }
+    /// Every word told so far, oldest first, on show or gone.
+    const std::vector<Alert>& told() const { return told_; }
+
     /// The alert on show, or null.
     const Alert* current() const { return queue_.empty() ? nullptr : &queue_.front(); }
 
@@ -32,10 +41,15 @@ public:
 
 private:
     void present();
+    /// Returns its height. The panel's top edge is at its origin.
+    float addPanel(Group& panel, const Alert& alert,
+                   const std::function<void(std::size_t button)>& onClick);
 
     Stage& stage_;
     std::deque<Alert> queue_;
     Handle<Group> view_;
+    std::vector<Alert> told_;
+    Handle<Group> noticeView_;
 };
 
 }  // namespace gullywump

@@ -78,6 +78,29 @@ TEST_F(Alerting, TheGameRunsOnBehindAnAlertButLosesTheFinger) {
     EXPECT_EQ(heard.size(), 4U);
 }
 
+TEST_F(Alerting, AWordToThePlayerTakesNoTouchesAndGoesByItself) {
+    std::vector<Phase> heard;
+    engine.stage.finger.listen(content, [&](const Touch& touch) {
+        heard.push_back(touch.phase);
+        return true;
+    });
+
+    engine.alerts.tell("Note", "the first");
+    engine.alerts.tell("Note", "the second");
+    tap(screenArea.centre());
+    frames(30);
+    EXPECT_THAT(heard, ElementsAre(Phase::began, Phase::ended));
+    EXPECT_EQ(engine.alerts.current(), nullptr);
+    ASSERT_NE(engine.alerts.notice(), nullptr);
+    EXPECT_EQ(engine.alerts.notice()->message, "the second");
+    EXPECT_EQ(textsIn(engine.stage).size(), 2U) << "the newer replaces the older";
+
+    frames(30 * 8);
+    EXPECT_EQ(engine.alerts.notice(), nullptr);
+    EXPECT_TRUE(textsIn(engine.stage).empty());
+    EXPECT_EQ(engine.alerts.told().size(), 2U);
+}
+
 TEST_F(Alerting, ALongMessageIsWrappedToStayOnTheScreen) {
     const std::string message =
         "All the little fishes of the deep blue sea would dearly like to "

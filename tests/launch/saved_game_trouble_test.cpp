@@ -64,7 +64,7 @@ struct Trouble {
     std::vector<std::string> unlocked;
     std::optional<std::string> leaderboards, counter;
     std::vector<std::string> setAside;
-    std::string alert;  ///< The one alert of the session, if any.
+    std::string alert;  ///< The one word to the player of the session, if any.
     std::string console;
 };
 
@@ -108,19 +108,18 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
         session.endTrouble();
         win(game, 3, 700);
 
-        EXPECT_EQ(game.sceneName(), "scn_homepage") << "play goes on behind an alert";
+        EXPECT_EQ(game.sceneName(), "scn_homepage") << "play goes on";
         EXPECT_EQ(game.app().lockAndKey.isUnlocked("scn_level1_2"),
                   std::ranges::count(trouble.unlocked, "SCN_LEVEL1_2") == 1)
             << "the job site shows what the store holds, however late it was read";
-        Alerts& alerts = game.game.engine.alerts;
+        const Alerts& alerts = game.game.engine.alerts;
+        EXPECT_EQ(alerts.current(), nullptr) << "the player is told, not asked";
         if (trouble.alert.empty()) {
-            EXPECT_EQ(alerts.current(), nullptr);
+            EXPECT_THAT(alerts.told(), IsEmpty());
         } else {
-            ASSERT_NE(alerts.current(), nullptr);
-            EXPECT_EQ(alerts.current()->title, "Not saved");
-            EXPECT_THAT(alerts.current()->message, ContainsRegex(trouble.alert));
-            alerts.click(0);
-            EXPECT_EQ(alerts.current(), nullptr) << "only the first trouble is told";
+            ASSERT_THAT(alerts.told(), SizeIs(1)) << "only the first trouble is told";
+            EXPECT_EQ(alerts.told()[0].title, "Not saved");
+            EXPECT_THAT(alerts.told()[0].message, ContainsRegex(trouble.alert));
         }
         console = game.console.str();
     }

@@ -43,7 +43,7 @@ TEST_F(Playtest, AnswersEachCommandWithOneLineAndSkipsComments) {
     EXPECT_TRUE(allWereGood);
     ASSERT_EQ(answers.size(), 5U);
     EXPECT_EQ(answers[0], Json::parse(R"({"scene": "Splash Screen", "texts": [], "captions": [],
-        "buttons": [], "alert": null, "sounds": [], "level": null, "world": null})"));
+        "buttons": [], "alert": null, "notice": null, "sounds": [], "level": null, "world": null})"));
     EXPECT_EQ(answers[1], Json::object());
     EXPECT_EQ(answers[2].at("scene"), nullptr);
     EXPECT_EQ(answers[4].at("scene"), "scn_homepage");

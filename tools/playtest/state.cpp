@@ -92,6 +92,7 @@ Json describe(const Driver& driver) {
             {"captions", describeCaptions(driver.playScene())},
             {"buttons", buttons},
             {"alert", describe(driver.game.engine.alerts.current())},
+            {"notice", describe(driver.game.engine.alerts.notice())},
             {"sounds", driver.game.engine.audio.audible()},
             {"level", describe(driver.level())},
             {"world", describeWorld(driver.playScene())}};
