@@ -34,7 +34,9 @@ public:
 
     void cleanupListeners() override { pending_.cancel(); }
 
-    bool isOnShow() const { return !removeFlag && isVisible && alpha() > 0; }
+    /// Not yet faded away, though the camera may have left it behind.
+    bool isThere() const { return !removeFlag && alpha() > 0; }
+    bool isOnShow() const { return isThere() && isVisible; }
 
     /// Where it stands and all that it will cross in its rise, in the game screen.
     Box reach() const {
@@ -77,12 +79,12 @@ private:
     std::optional<Vec2> fadingTo_;
 };
 
-/// Newest first.
-std::vector<FloatingText*> captionsOnShow(GameScreen& screen) {
+/// Newest first, with those that the camera has left behind for now.
+std::vector<FloatingText*> captionsThere(GameScreen& screen) {
     std::vector<FloatingText*> found;
     for (GameObject& object : screen.objects() | std::views::reverse) {
         auto* text = dynamic_cast<FloatingText*>(&object);
-        if (text != nullptr && text->kind == Kind::caption && text->isOnShow()) {
+        if (text != nullptr && text->kind == Kind::caption && text->isThere()) {
             found.push_back(text);
         }
     }
@@ -113,7 +115,7 @@ void makeRoomFor(FloatingText& caption, GameScreen& screen) {
     caption.setPosition(caption.position() +
                         shiftInto(caption.bounds(), onScreen(screen, screenMargin)));
 
-    const std::vector<FloatingText*> captions = captionsOnShow(screen);
+    const std::vector<FloatingText*> captions = captionsThere(screen);  // It is the first.
     for (auto older = captions.begin() + 1; older != captions.end(); ++older) {
         const bool isInTheWay =
             std::any_of(captions.begin(), older,
