@@ -10,6 +10,8 @@ struct Colour {
     std::uint8_t blue = 0;
     std::uint8_t alpha = 255;
 
+    friend constexpr bool operator==(Colour, Colour) = default;
+
     constexpr Colour faded(float opacity) const {
         return {red, green, blue, static_cast<std::uint8_t>(static_cast<float>(alpha) * opacity)};
     }

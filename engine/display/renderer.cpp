@@ -1,7 +1,6 @@
 #include "engine/display/renderer.h"
 
-#include <vector>
-
+#include "engine/display/draw_list.h"
 #include "engine/display/texture_cache.h"
 
 namespace gullywump {
@@ -21,25 +20,6 @@ struct Rib {
     Vec2 outwards;
 };
 
-/// A stroke through the ribs, whose edges fade over one pixel in place of antialiasing.
-void drawRibbon(SDL_Renderer& target, std::span<const Rib> ribs, float width, Colour colour) {
-    const float solid = std::max(width - 1, 0.0F) / 2;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> triangles;
-    for (const auto [at, outwards] : ribs) {
-        const int first = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), {vertex(at - outwards * (solid + 1), colour.faded(0)),
-                                         vertex(at - outwards * solid, colour),
-                                         vertex(at + outwards * solid, colour),
-                                         vertex(at + outwards * (solid + 1), colour.faded(0))});
-        for (int i = first; first > 0 && i < first + 3; ++i) {
-            triangles.insert(triangles.end(), {i - 4, i - 3, i, i - 3, i + 1, i});
-        }
-    }
-    SDL_RenderGeometry(&target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       triangles.data(), static_cast<int>(triangles.size()));
-}
-
 bool isSoftware(SDL_Renderer& target) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&target, &info);
@@ -54,24 +34,16 @@ SDL_FRect snapped(const SDL_FRect& place) {
     return {left, top, std::round(place.x + place.w) - left, std::round(place.y + place.h) - top};
 }
 
-void drawTexture(SDL_Renderer& target, SDL_Texture* texture, Size size, const Transform& toPixels,
-                 Colour tint) {
-    const float width = size.width * length(toPixels.xAxis);
-    const float height = size.height * length(toPixels.yAxis);
-    SDL_FRect place{toPixels.origin.x - width / 2, toPixels.origin.y - height / 2, width, height};
-    if (isSoftware(target)) place = snapped(place);
-    SDL_SetTextureColorMod(texture, tint.red, tint.green, tint.blue);
-    SDL_SetTextureAlphaMod(texture, tint.alpha);
-    SDL_RenderCopyExF(&target, texture, nullptr, &place,
-                      toDegrees(std::atan2(toPixels.xAxis.y, toPixels.xAxis.x)), nullptr,
-                      SDL_FLIP_NONE);
-}
+bool isWhole(float pixels, float wanted) { return std::abs(pixels - wanted) < 0.01F; }
 
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& target)
-    : target_(target), textures_(std::make_unique<TextureCache>(target)) {
+    : target_(target), textures_(std::make_unique<TextureCache>(target)),
+      isSoftware_(isSoftware(target)), drawing_(std::make_unique<DrawList>()),
+      shown_(std::make_unique<DrawList>()) {
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+    drawing_->carryOn();
 }
 
 Renderer::~Renderer() = default;
@@ -86,36 +58,72 @@ Transform Renderer::letterbox() const {
     return Transform::of({std::round(corner.x), std::round(corner.y)}, 0, {scale, scale});
 }
 
-void Renderer::begin(const Transform& view, Colour backdrop) {
+void Renderer::begin(const Transform& view, Colour backdrop, const SDL_Rect* clip) {
     pixelsPerUnit_ = length(view.xAxis);
     textures_->age();
-    SDL_RenderSetClipRect(&target_, nullptr);
-    SDL_SetRenderDrawColor(&target_, backdrop.red, backdrop.green, backdrop.blue, 255);
-    SDL_RenderClear(&target_);
+    drawing_->begin(backdrop, clip);
+    isInFrame_ = true;
 }
 
-void Renderer::drawStage(const Stage& stage, float blend) {
+bool Renderer::finish() {
+    isInFrame_ = false;
+    const bool isNew = mustRedraw_ || !(*drawing_ == *shown_);
+    if (isNew) drawing_->submit(target_);
+    std::swap(drawing_, shown_);
+    drawing_->carryOn();
+    mustRedraw_ = false;
+    return isNew;
+}
+
+void Renderer::drawnOutsideFrame() {
+    if (isInFrame_) return;
+    drawing_->submit(target_);
+    drawing_->carryOn();
+    mustRedraw_ = true;
+}
+
+bool Renderer::drawStage(const Stage& stage, float blend) {
     const Transform view = letterbox();
-    begin(view, black);
     const Box shown = view(drawnArea);
     const SDL_Rect clip{static_cast<int>(shown.left), static_cast<int>(shown.top),
                         static_cast<int>(shown.size().width),
                         static_cast<int>(shown.size().height)};
-    SDL_RenderSetClipRect(&target_, &clip);
+    begin(view, black, &clip);
     stage.render({.renderer = *this, .moment = {stage.clock().now(), blend}, .toPixels = view});
+    return finish();
 }
 
 void Renderer::drawView(const Node& node, const Transform& view, Colour backdrop) {
-    begin(view, backdrop);
+    begin(view, backdrop, nullptr);
     node.render({.renderer = *this, .moment = {node.clock().now()}, .toPixels = view});
+    finish();
 }
 
-void Renderer::forgetTextures() { textures_->clear(); }
+void Renderer::forgetTextures() {
+    textures_->clear();
+    forgetShown();
+}
+
+void Renderer::drawTexture(SDL_Texture* texture, long serial, Size pixels, Size size,
+                           const Transform& toPixels, Colour tint) {
+    const float width = size.width * length(toPixels.xAxis);
+    const float height = size.height * length(toPixels.yAxis);
+    SDL_FRect place{toPixels.origin.x - width / 2, toPixels.origin.y - height / 2, width, height};
+    const float degrees = toDegrees(std::atan2(toPixels.xAxis.y, toPixels.xAxis.x));
+    // Texel for pixel, on whole pixels, a picture is just as sharp without its filter, and
+    // costs a software rasteriser far less.
+    const bool isSharp =
+        degrees == 0 && isWhole(width, pixels.width) && isWhole(height, pixels.height);
+    if (isSoftware_ || isSharp) place = snapped(place);
+    drawing_->picture({texture, serial}, place, degrees, tint, isSharp);
+    drawnOutsideFrame();
+}
 
 void Renderer::drawPicture(const Picture& picture, Size size, const Transform& toPixels,
                            float alpha) {
     const auto& entry = textures_->picture(picture, pixelsPerUnit_ >= doubleSizeFrom);
-    drawTexture(target_, entry.texture.get(), size, toPixels, white.faded(alpha));
+    drawTexture(entry.texture.get(), entry.serial, entry.pixels, size, toPixels,
+                white.faded(alpha));
 }
 
 void Renderer::drawText(Font& font, const std::string& text, float size, TextLayer layer,
@@ -123,39 +131,67 @@ void Renderer::drawText(Font& font, const std::string& text, float size, TextLay
     if (text.empty() || colour.alpha == 0) return;
     const auto& entry = textures_->text(font, text, size * pixelsPerUnit_, layer);
     const Size units{entry.pixels.width / pixelsPerUnit_, entry.pixels.height / pixelsPerUnit_};
-    drawTexture(target_, entry.texture.get(), units, toPixels, colour);
+    drawTexture(entry.texture.get(), entry.serial, entry.pixels, units, toPixels, colour);
 }
 
 void Renderer::fillConvex(std::span<const Vec2> points, Colour colour) {
-    if (colour.alpha == 0) return;
-    std::vector<SDL_Vertex> fan;
+    if (colour.alpha == 0 || points.size() < 3) return;
+    const auto [corners, triangles, first] =
+        drawing_->shape(points.size(), 3 * (points.size() - 2));
+    for (std::size_t i = 0; i < points.size(); ++i) corners[i] = vertex(points[i], colour);
     for (std::size_t i = 2; i < points.size(); ++i) {
-        for (const Vec2 point : {points[0], points[i - 1], points[i]}) {
-            fan.push_back(vertex(point, colour));
+        const int last = first + static_cast<int>(i);
+        triangles[3 * (i - 2)] = first;
+        triangles[3 * (i - 2) + 1] = last - 1;
+        triangles[3 * (i - 2) + 2] = last;
+    }
+    drawnOutsideFrame();
+}
+
+/// The stroke's edges fade over one pixel in place of antialiasing.
+void Renderer::drawRibbon(std::size_t count, auto ribAt, float width, Colour colour) {
+    const float solid = std::max(width - 1, 0.0F) / 2;
+    const auto [corners, triangles, first] = drawing_->shape(4 * count, 18 * (count - 1));
+    for (std::size_t rib = 0; rib < count; ++rib) {
+        const auto [at, outwards] = ribAt(rib);
+        corners[4 * rib] = vertex(at - outwards * (solid + 1), colour.faded(0));
+        corners[4 * rib + 1] = vertex(at - outwards * solid, colour);
+        corners[4 * rib + 2] = vertex(at + outwards * solid, colour);
+        corners[4 * rib + 3] = vertex(at + outwards * (solid + 1), colour.faded(0));
+        if (rib == 0) continue;
+        const int base = first + 4 * static_cast<int>(rib);
+        int* triangle = &triangles[18 * (rib - 1)];
+        for (int i = base; i < base + 3; ++i) {
+            for (const int corner : {i - 4, i - 3, i, i - 3, i + 1, i}) *triangle++ = corner;
         }
     }
-    SDL_RenderGeometry(&target_, nullptr, fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+    drawnOutsideFrame();
 }
 
 void Renderer::strokeLoop(std::span<const Vec2> points, float width, Colour colour) {
     if (colour.alpha == 0) return;
     const std::size_t count = points.size();
-    std::vector<Rib> ribs;
-    for (std::size_t i = 0; i <= count; ++i) {
-        const Vec2 at = points[i % count];
-        const Vec2 before = normalOf(at - points[(i + count - 1) % count]);
-        const Vec2 after = normalOf(points[(i + 1) % count] - at);
-        // A mitre, cut short at corners so sharp that it would shoot off.
-        const float alignment = before.x * after.x + before.y * after.y;
-        ribs.push_back({at, (before + after) / std::max(1 + alignment, 0.5F)});
-    }
-    drawRibbon(target_, ribs, width, colour);
+    drawRibbon(
+        count + 1,
+        [&](std::size_t i) {
+            const Vec2 at = points[i % count];
+            const Vec2 before = normalOf(at - points[(i + count - 1) % count]);
+            const Vec2 after = normalOf(points[(i + 1) % count] - at);
+            // A mitre, cut short at corners so sharp that it would shoot off.
+            const float alignment = before.x * after.x + before.y * after.y;
+            return Rib{at, (before + after) / std::max(1 + alignment, 0.5F)};
+        },
+        width, colour);
 }
 
 void Renderer::strokeLine(Vec2 from, Vec2 to, float width, Colour colour) {
     const Vec2 normal = normalOf(to - from);
-    const Rib ribs[] = {{from, normal}, {to, normal}};
-    drawRibbon(target_, ribs, width, colour);
+    drawRibbon(
+        2,
+        [&](std::size_t i) {
+            return Rib{i == 0 ? from : to, normal};
+        },
+        width, colour);
 }
 
 }  // namespace gullywump

@@ -7,9 +7,12 @@
 #include "engine/display/stage.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
 
 namespace gullywump {
 
+class DrawList;
 class TextureCache;
 
 /// Draws the display tree with an SDL renderer, be that a window's or a snapshot's.
@@ -21,11 +24,15 @@ public:
     /// Maps the logical screen to the middle of the target, as large as it fits.
     Transform letterbox() const;
 
-    /// Draws the whole stage, `blend` of the way from the last frame but one to the last.
-    void drawStage(const Stage& stage, float blend);
+    /// Draws the whole stage, `blend` of the way from the last frame but one to the last. Draws
+    /// nothing, and says so, when the target would show just what it shows already.
+    bool drawStage(const Stage& stage, float blend);
 
     /// Draws any part of the tree over a plain colour, through any view of its parent's frame.
     void drawView(const Node& node, const Transform& view, Colour backdrop);
+
+    /// The target no longer shows the last frame, so the next is drawn whatever it holds.
+    void forgetShown() { mustRedraw_ = true; }
 
     /// For when the graphics card has lost them.
     void forgetTextures();
@@ -40,11 +47,23 @@ public:
     void strokeLine(Vec2 from, Vec2 to, float width, Colour colour);
 
 private:
-    void begin(const Transform& view, Colour backdrop);
+    void begin(const Transform& view, Colour backdrop, const SDL_Rect* clip);
+    bool finish();
+    void drawTexture(SDL_Texture* texture, long serial, Size pixels, Size size,
+                     const Transform& toPixels, Colour tint);
+    /// A stroke through `count` cuts across it, each where it is and the way to its edge.
+    void drawRibbon(std::size_t count, auto ribAt, float width, Colour colour);
+    /// Drawing outside a frame goes straight to the target.
+    void drawnOutsideFrame();
 
     SDL_Renderer& target_;
     std::unique_ptr<TextureCache> textures_;
+    bool isSoftware_;
     float pixelsPerUnit_ = 1;
+    std::unique_ptr<DrawList> drawing_;  // This frame.
+    std::unique_ptr<DrawList> shown_;    // The last frame drawn.
+    bool isInFrame_ = false;
+    bool mustRedraw_ = true;
 };
 
 }  // namespace gullywump

@@ -9,23 +9,32 @@ namespace {
 
 constexpr int pointsPerCorner = 7;
 
-std::vector<Vec2> outlineOf(const Box& box, float radius, const Transform& toPixels) {
-    const Box inner = box.grownBy(-radius);
-    const std::array<Vec2, 4> corners{{{inner.right, inner.top},
-                                       {inner.right, inner.bottom},
-                                       {inner.left, inner.bottom},
-                                       {inner.left, inner.top}}};
-    std::vector<Vec2> points;
-    float firstAngle = 0;
-    for (const Vec2 corner : corners) {
-        for (int i = 0; i < (radius > 0 ? pointsPerCorner : 1); ++i) {
-            const float angle = firstAngle + 90 * (static_cast<float>(i) + 0.5F) / pointsPerCorner;
-            points.push_back(toPixels(corner + upDirection(angle) * radius));
+/// A rectangle's corners in pixels, rounded or not.
+class Corners {
+public:
+    Corners(const Box& box, float radius, const Transform& toPixels) {
+        const Box inner = box.grownBy(-radius);
+        const std::array<Vec2, 4> corners{{{inner.right, inner.top},
+                                           {inner.right, inner.bottom},
+                                           {inner.left, inner.bottom},
+                                           {inner.left, inner.top}}};
+        float firstAngle = 0;
+        for (const Vec2 corner : corners) {
+            for (int i = 0; i < (radius > 0 ? pointsPerCorner : 1); ++i) {
+                const float angle =
+                    firstAngle + 90 * (static_cast<float>(i) + 0.5F) / pointsPerCorner;
+                points_[count_++] = toPixels(corner + upDirection(angle) * radius);
+            }
+            firstAngle += 90;
         }
-        firstAngle += 90;
     }
-    return points;
-}
+
+    std::span<const Vec2> all() const { return {points_.data(), count_}; }
+
+private:
+    std::array<Vec2, 4 * pointsPerCorner> points_;
+    std::size_t count_ = 0;
+};
 
 /// By the y axis, so that a bar that is scaled sideways keeps its outline.
 float pixelWidth(Stroke stroke, const Brush& brush) {
@@ -40,9 +49,9 @@ Rectangle::Rectangle(Group& parent, const Box& box, const RectangleStyle& style)
 }
 
 void Rectangle::draw(const Brush& brush) const {
-    const auto outline = outlineOf(box_, style_.cornerRadius, brush.toPixels);
-    brush.renderer.fillConvex(outline, style_.fill.faded(brush.alpha));
-    brush.renderer.strokeLoop(outline, pixelWidth(style_.stroke, brush),
+    const Corners outline(box_, style_.cornerRadius, brush.toPixels);
+    brush.renderer.fillConvex(outline.all(), style_.fill.faded(brush.alpha));
+    brush.renderer.strokeLoop(outline.all(), pixelWidth(style_.stroke, brush),
                               style_.stroke.colour.faded(brush.alpha));
 }
 

@@ -3,11 +3,14 @@
 namespace gullywump {
 namespace {
 
-// In drawn frames.
-constexpr long textLifetime = 30;
-constexpr long largePictureLifetime = 120;
+constexpr long textLifetime = 30;  // In drawn frames.
 
-constexpr float largePicturePixels = 400 * 400;
+// Enough for the pictures of any one scene, so that only those of scenes gone by make way.
+constexpr double pictureBytesHeld = 64e6;
+
+double bytesOf(const TextureCache::Entry& entry) {
+    return 4.0 * entry.pixels.width * entry.pixels.height;
+}
 
 }  // namespace
 
@@ -15,6 +18,7 @@ const TextureCache::Entry& TextureCache::picture(const Picture& picture, bool do
     Entry& entry = pictures_[{&picture, doubleSize}];
     if (!entry.texture) {
         entry = upload(*loadSurface(doubleSize ? picture.doubleSizeFile : picture.file));
+        pictureBytes_ += bytesOf(entry);
     }
     entry.lastUsed = drawnFrames_;
     return entry;
@@ -22,17 +26,26 @@ const TextureCache::Entry& TextureCache::picture(const Picture& picture, bool do
 
 const TextureCache::Entry& TextureCache::text(Font& font, const std::string& text, float pixelSize,
                                               TextLayer layer) {
-    Entry& entry = texts_[{&font, pixelSize, layer, text}];
-    if (!entry.texture)
-        entry = upload(*require(font.rasterise(text, pixelSize, layer), "cannot draw text"));
-    entry.lastUsed = drawnFrames_;
-    return entry;
+    // Found without copying the text, which may be too long to copy without allocating.
+    auto found = texts_.find(std::tuple{&font, pixelSize, layer, std::string_view(text)});
+    if (found == texts_.end()) {
+        found =
+            texts_
+                .emplace(
+                    std::tuple{&font, pixelSize, layer, text},
+                    upload(*require(font.rasterise(text, pixelSize, layer), "cannot draw text")))
+                .first;
+    }
+    found->second.lastUsed = drawnFrames_;
+    return found->second;
 }
 
 TextureCache::Entry TextureCache::upload(SDL_Surface& surface) {
     auto texture = require(SDL_CreateTextureFromSurface(&renderer_, &surface), "cannot draw");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), {static_cast<float>(surface.w), static_cast<float>(surface.h)}};
+    return {.texture = std::move(texture),
+            .pixels = {static_cast<float>(surface.w), static_cast<float>(surface.h)},
+            .serial = ++uploads_};
 }
 
 void TextureCache::age() {
@@ -40,15 +53,19 @@ void TextureCache::age() {
     std::erase_if(texts_, [this](const auto& each) {
         return drawnFrames_ - each.second.lastUsed > textLifetime;
     });
-    std::erase_if(pictures_, [this](const auto& each) {
-        const Entry& entry = each.second;
-        return drawnFrames_ - entry.lastUsed > largePictureLifetime &&
-               entry.pixels.width * entry.pixels.height > largePicturePixels;
-    });
+    // The pictures that have waited longest go first, but never one that was drawn last frame.
+    while (pictureBytes_ > pictureBytesHeld) {
+        const auto oldest = std::ranges::min_element(
+            pictures_, {}, [](const auto& each) { return each.second.lastUsed; });
+        if (oldest == pictures_.end() || oldest->second.lastUsed >= drawnFrames_ - 1) break;
+        pictureBytes_ -= bytesOf(oldest->second);
+        pictures_.erase(oldest);
+    }
 }
 
 void TextureCache::clear() {
     pictures_.clear();
+    pictureBytes_ = 0;
     texts_.clear();
 }
 

@@ -15,6 +15,7 @@ public:
     struct Entry {
         SdlPointer<SDL_Texture> texture;
         Size pixels;
+        long serial = 0;  ///< No two uploads share one.
         long lastUsed = 0;
     };
 
@@ -23,7 +24,8 @@ public:
     const Entry& picture(const Picture& picture, bool doubleSize);
     const Entry& text(Font& font, const std::string& text, float pixelSize, TextLayer layer);
 
-    /// Once per drawn frame: drops old texts, and the large pictures of scenes gone by.
+    /// Once per drawn frame: drops old texts, and the pictures that have waited longest while
+    /// those held are over a bound.
     void age();
     void clear();
 
@@ -32,8 +34,10 @@ private:
 
     SDL_Renderer& renderer_;
     long drawnFrames_ = 0;
+    long uploads_ = 0;
+    double pictureBytes_ = 0;
     std::map<std::pair<const Picture*, bool>, Entry> pictures_;
-    std::map<std::tuple<const Font*, float, TextLayer, std::string>, Entry> texts_;
+    std::map<std::tuple<const Font*, float, TextLayer, std::string>, Entry, std::less<>> texts_;
 };
 
 }  // namespace gullywump

@@ -67,9 +67,12 @@ public:
         }
     }
 
-    void draw(const Stage& stage, float blend) {
-        renderer_.drawStage(stage, blend);
+    Renderer& renderer() { return renderer_; }
+
+    bool draw(const Stage& stage, float blend) {
+        if (!renderer_.drawStage(stage, blend)) return false;
         SDL_RenderPresent(target_.get());
+        return true;
     }
 
 private:
@@ -108,11 +111,14 @@ private:
             case SDL_FINGERUP: return finger(Phase::ended);
             case SDL_WINDOWEVENT: return handle(event.window, engine);
             case SDL_RENDER_DEVICE_RESET: return renderer_.forgetTextures();
+            case SDL_RENDER_TARGETS_RESET: return renderer_.forgetShown();
             case SDL_QUIT: isOpen_ = false;
         }
     }
 
     void handle(const SDL_WindowEvent& event, Engine& engine) {
+        // What the window showed may be lost with any change to it.
+        renderer_.forgetShown();
         isMinimised_ = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
         engine.audio.setSuspended(isMinimised_);
         if (isMinimised_ || event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -154,6 +160,8 @@ Window::~Window() = default;
 
 void Window::run(Engine& engine) { desktop_->run(engine); }
 
-void Window::draw(const Stage& stage, float blend) { desktop_->draw(stage, blend); }
+bool Window::draw(const Stage& stage, float blend) { return desktop_->draw(stage, blend); }
+
+Renderer& Window::renderer() { return desktop_->renderer(); }
 
 }  // namespace gullywump

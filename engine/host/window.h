@@ -4,6 +4,8 @@
 
 namespace gullywump {
 
+class Renderer;
+
 struct WindowOptions {
     std::string title;
     Path icon;
@@ -21,8 +23,11 @@ public:
     /// Returns when the player closes the window.
     void run(Engine& engine);
 
-    /// Shows the stage `blend` of the way from its last frame but one to its last.
-    void draw(const Stage& stage, float blend);
+    /// Shows the stage `blend` of the way from its last frame but one to its last, unless the
+    /// window shows just that already. Says whether it drew.
+    bool draw(const Stage& stage, float blend);
+
+    Renderer& renderer();
 
 private:
     class Desktop;

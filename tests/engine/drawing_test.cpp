@@ -1,4 +1,5 @@
 #include "engine/display/image.h"
+#include "engine/display/renderer.h"
 #include "engine/display/shapes.h"
 #include "engine/display/snapshot.h"
 #include "engine/display/text.h"
@@ -103,6 +104,35 @@ TEST_F(Drawing, MovementOfNodesCamerasAndLinesIsDrawnBetweenTheLastTwoFrames) {
 
     frames(1);
     EXPECT_TRUE(shows(draw(0), 200, 140, red)) << "at rest, it must not slide again";
+}
+
+TEST_F(Drawing, AFrameThatShowsWhatTheLastOneDidIsNotDrawnAgain) {
+    Renderer& renderer = snapshot.renderer();
+    Node& dot = newCircle(content, {100, 100}, 5, red);
+    auto& line = make<Line>(content, Segment{{300, 100}, {300, 200}}, Stroke{blue, 6});
+    EXPECT_TRUE(renderer.drawStage(engine.stage, 1));
+    EXPECT_FALSE(renderer.drawStage(engine.stage, 1));
+    EXPECT_TRUE(shows(snapshot, 100, 100, red)) << "what was drawn stays";
+
+    frames(1);
+    dot.setPosition({200, 100});
+    EXPECT_TRUE(renderer.drawStage(engine.stage, 0.5F));
+    EXPECT_TRUE(shows(snapshot, 150, 100, red));
+    EXPECT_TRUE(renderer.drawStage(engine.stage, 1)) << "it moves on between frames";
+    EXPECT_TRUE(shows(snapshot, 200, 100, red));
+    EXPECT_TRUE(shows(snapshot, 150, 100, black));
+
+    line.setEnds({{310, 100}, {310, 200}});
+    EXPECT_TRUE(renderer.drawStage(engine.stage, 1));
+    EXPECT_TRUE(shows(snapshot, 310, 150, blue));
+    dot.setAlpha(0.5F);
+    EXPECT_TRUE(renderer.drawStage(engine.stage, 1));
+    EXPECT_FALSE(renderer.drawStage(engine.stage, 1));
+
+    renderer.forgetShown();
+    EXPECT_TRUE(renderer.drawStage(engine.stage, 1)) << "once the target has lost it";
+    renderer.strokeLine({0, 0}, {10, 10}, 2, red);
+    EXPECT_TRUE(renderer.drawStage(engine.stage, 1)) << "once something else was drawn over it";
 }
 
 TEST_F(Drawing, ANewNodeAppearsInPlaceAndATurnTakesTheShortWay) {

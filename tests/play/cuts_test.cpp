@@ -5,6 +5,7 @@
 #include "play/actors/lava.h"
 #include "play/actors/red_crab.h"
 #include "play/actors/urchin.h"
+#include "play/hero/tentacle_strings.h"
 #include "tests/play/open_sea.h"
 
 namespace gullywump {
@@ -20,8 +21,9 @@ void cut(OpenSea& sea, int tentacle, int place) {
 }
 
 int countStrings(const Node& node) {
-    if (!node.isVisible) return 0;
-    int count = dynamic_cast<const Line*>(&node) != nullptr ? 1 : 0;
+    if (const auto* strings = dynamic_cast<const TentacleStrings*>(&node))
+        return static_cast<int>(strings->shown());
+    int count = 0;
     for (const Node* child : node.children()) count += countStrings(*child);
     return count;
 }

@@ -1,22 +1,43 @@
-// How fast the game is. Each row's counters are the figures that matter; docs/tools.md has the
-// budgets that they are held to.
+// How fast the game is. Each row's counters are the figures that matter, and each row is held to
+// its budget, as docs/tools.md lists them: a row over budget fails the run.
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <new>
 
 #include "app/scene_names.h"
-#include "engine/display/snapshot.h"
+#include "engine/display/image.h"
+#include "engine/display/renderer.h"
 #include "engine/host/window.h"
 #include "play/actors/seed.h"
 #include "sites/site8/coral_sculpture.h"
 #include "tools/playtest/driver.h"
 
+namespace {
+std::atomic<long> allocations = 0;
+}  // namespace
+
+// Counts what is allocated, so that a row can say how much a steady frame asks for.
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
 namespace gullywump {
 namespace {
 
 using Microseconds = std::chrono::duration<double, std::micro>;
+using Seconds = std::chrono::duration<double>;
 
 constexpr int framesPerRun = 1500;
 
@@ -26,15 +47,48 @@ double microsecondsFor(auto action) {
     return Microseconds(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The whole process's, every thread's: a renderer may draw on threads of its own.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double residentMegabytes() {
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+/// The most that a counter of the rows whose names begin so may be.
+struct Budget {
+    std::string row;
+    std::string counter;
+    double limit;
+};
+
+const std::vector<Budget> budgets{
+    {"memory", "last_round_MB", 250},
+    {"memory", "growth_MB", 20},
+    {"frame/", "frame/box2d", 1.5},
+    {"burst", "worst/median", 10},
+    {"build_level", "slowest_in_frames", 3},
+    {"draw/", "allocations", 0.5},
+    {"draw/scn_level", "cpu/screenful", 2.5},
+    {"draw/" + std::string(homeScene), "cpu/screenful", 1.5},
+    {"still/paused", "cores", 0.1},
+};
+
+constexpr int framesPerLap = 150;
+
+/// Drawn frames, two a game frame, for a swim there and back, and all that it shows on the card.
+constexpr int warmUpDrawn = 2 * 2 * framesPerLap;
+
 /// One frame of a player who swims to and fro, so that the camera and the culling have work.
 void playFrame(Driver& driver, int frame) {
-    constexpr int framesPerLap = 150;
     if (frame % framesPerLap == 0) {
         driver.touch(Phase::began, {frame / framesPerLap % 2 == 0 ? 10.0F : 470.0F, 150});
     }
@@ -54,6 +108,14 @@ std::string busiestLevel(int site) {
         busiest = std::max(busiest, {moving, levelScene(site, number)});
     }
     return busiest.second;
+}
+
+/// A window at the first size the game opens, which shows frames as soon as they are drawn, or
+/// when the display next refreshes.
+Window openWindow(bool waitsForDisplay) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, waitsForDisplay ? "1" : "0");
+    return Window(
+        {.title = "Gullywump benchmark", .icon = findDataFolder() / "assets/pictures/icon.png"});
 }
 
 /// A whole frame without drawing, against the part of it that Box2D takes.
@@ -99,58 +161,155 @@ void loadPictures(const Node& node, Renderer& renderer) {
     for (const Node* child : node.children()) loadPictures(*child, renderer);
 }
 
-/// Every level from cold: its file read, its scene built and all its "@2" pictures decoded.
-void buildLevel(benchmark::State& state) {
+/// Every level from cold: its file read, its scene built and all its "@2" pictures decoded and
+/// sent to the window's renderer.
+void buildLevel(benchmark::State& state) try {
     for (auto _ : state) {
         std::pair<double, std::string> slowest;
         for (const std::string& level : Scenes(findDataFolder()).levelNames()) {
             Driver driver;
-            Snapshot snapshot(960, 640);
-            snapshot.renderer().drawStage(driver.game.engine.stage, 1);
+            Window window = openWindow(false);
+            window.draw(driver.game.engine.stage, 1);
             const double time = microsecondsFor([&] {
                 driver.scene(level);
-                loadPictures(*driver.level(), snapshot.renderer());
+                loadPictures(*driver.level(), window.renderer());
             });
             slowest = std::max(slowest, {time, level});
         }
         state.counters["slowest_in_frames"] = Microseconds(slowest.first) / Frames(1);
         state.SetLabel(slowest.second);
     }
+} catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
 }
 
-/// Ten rounds of all the levels in one game.
-void memory(benchmark::State& state) {
+/// Ten rounds of all the levels in one windowed game, each level drawn so that its pictures are
+/// on the graphics card.
+void memory(benchmark::State& state) try {
     for (auto _ : state) {
         Driver driver;
+        Window window = openWindow(false);
+        double firstRound = 0;
         for (int round = 1; round <= 10; ++round) {
             for (const std::string& level : driver.game.scenes.levelNames()) {
                 driver.scene(level);
-                driver.frames(framesPerSecond);
+                for (int second = 0; second < 2; ++second) {
+                    driver.frames(framesPerSecond / 2);
+                    window.draw(driver.game.engine.stage, 1);
+                }
             }
-            state.counters[round == 1 ? "first_round_MB" : "last_round_MB"] = residentMegabytes();
+            if (round == 1) firstRound = residentMegabytes();
         }
+        state.counters["first_round_MB"] = firstRound;
+        state.counters["last_round_MB"] = residentMegabytes();
+        state.counters["growth_MB"] = residentMegabytes() - firstRound;
     }
+} catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
 }
 
-/// A real window, drawn twice for each game frame. It goes no faster than a display that it has
-/// to wait for.
-void draw(benchmark::State& state, const std::string& level) try {
+/// The CPU of drawing one picture the size of the window, which the drawn frames are measured in.
+double screenfulSeconds(Window& window, Stage& stage) {
+    stage.content.isVisible = false;
+    Image& picture =
+        newImage(stage, "back_blue.jpg", {.at = screenArea.centre(), .size = screenArea.size()});
+    constexpr int count = 200;
+    const double start = cpuSeconds();
+    for (int i = 0; i < count; ++i) {
+        window.renderer().forgetShown();
+        window.draw(stage, 1);
+    }
+    picture.removeSelf();
+    stage.content.isVisible = true;
+    return (cpuSeconds() - start) / count;
+}
+
+/// A real window, drawn twice for each game frame and shown at once. Its CPU is every thread's.
+void draw(benchmark::State& state, const std::string& scene) try {
     Driver driver;
-    Window window(
-        {.title = "Gullywump benchmark", .icon = findDataFolder() / "assets/pictures/icon.png"});
-    driver.scene(level);
+    Window window = openWindow(false);
+    driver.scene(scene);
+    const double screenful = screenfulSeconds(window, driver.game.engine.stage);
     int drawn = 0;
+    int presented = 0;
+    long allocated = 0;
+    const double cpuStart = cpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const bool isNewFrame = drawn % 2 == 0;
         if (isNewFrame) playFrame(driver, drawn / 2);
-        window.draw(driver.game.engine.stage, isNewFrame ? 0.5F : 1);
+        const long before = allocations;
+        presented += window.draw(driver.game.engine.stage, isNewFrame ? 0.5F : 1) ? 1 : 0;
+        if (drawn >= warmUpDrawn) allocated += allocations - before;
         ++drawn;
     }
-    state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kIsRate);
+    const double cpu = (cpuSeconds() - cpuStart) / drawn;
+    const double wall = Seconds(std::chrono::steady_clock::now() - wallStart).count();
+    state.counters["drawn"] = drawn / wall;
+    state.counters["presented"] = presented;
+    state.counters["cpu_ms"] = cpu * 1000;
+    state.counters["cpu/screenful"] = cpu / screenful;
+    state.counters["allocations"] = static_cast<double>(allocated) / (drawn - warmUpDrawn);
     state.counters["MB"] = residentMegabytes();
 } catch (const std::runtime_error& error) {
     state.SkipWithError(error.what());
 }
+
+/// The game's own loop in a window that keeps to the display, on a scene whose picture stands
+/// still: the share of a core that it takes.
+void still(benchmark::State& state, const std::string& scene, bool isPaused) try {
+    for (auto _ : state) {
+        Driver driver;
+        Window window = openWindow(true);
+        driver.scene(scene);
+        driver.frames(framesPerSecond);
+        if (isPaused) driver.level()->pauseGame();
+        driver.frames(3 * framesPerSecond);  // For the last trail of bubbles to rise and fade.
+
+        constexpr Uint32 milliseconds = 3000;
+        SDL_AddTimer(
+            milliseconds,
+            [](Uint32, void*) -> Uint32 {
+                SDL_Event quit{.type = SDL_QUIT};
+                SDL_PushEvent(&quit);
+                return 0;
+            },
+            nullptr);
+        const double cpuStart = cpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        window.run(driver.game.engine);
+        state.counters["cores"] = (cpuSeconds() - cpuStart) /
+                                  Seconds(std::chrono::steady_clock::now() - wallStart).count();
+    }
+} catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
+}
+
+/// Notes each row that is over its budget.
+class BudgetKeeper : public benchmark::ConsoleReporter {
+public:
+    int overBudget = 0;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            if (run.error_occurred) {
+                std::cerr << name << ": " << run.error_message << '\n';
+                ++overBudget;
+            }
+            for (const Budget& budget : budgets) {
+                const auto counter = run.counters.find(budget.counter);
+                if (!name.starts_with(budget.row) || counter == run.counters.end()) continue;
+                const double value = counter->second.value;
+                if (value <= budget.limit) continue;
+                std::cerr << name << ": " << budget.counter << " is " << value
+                          << ", over its budget of " << budget.limit << '\n';
+                ++overBudget;
+            }
+        }
+    }
+};
 
 void registerAll() {
     const auto add = [](const std::string& name, int iterations, auto... arguments) {
@@ -169,6 +328,9 @@ void registerAll() {
     add("build_level", 1, buildLevel);
     const std::string level = busiestLevel(jobSiteCount);
     add("draw/" + level, framesPerRun, draw, level);
+    add("draw/" + std::string(homeScene), framesPerRun, draw, std::string(homeScene));
+    add("still/paused_" + level, 1, still, level, true);
+    add("still/" + std::string(homeScene), 1, still, std::string(homeScene), false);
 }
 
 }  // namespace
@@ -178,6 +340,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     gullywump::registerAll();
-    benchmark::RunSpecifiedBenchmarks();
+    gullywump::BudgetKeeper keeper;
+    benchmark::RunSpecifiedBenchmarks(&keeper);
     benchmark::Shutdown();
+    return keeper.overBudget == 0 ? 0 : 1;
 }

@@ -1,0 +1,103 @@
+#include "engine/display/draw_list.h"
+
+#include <cstring>
+
+namespace gullywump {
+namespace {
+
+template <class T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+bool operator==(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
+bool DrawList::Command::operator==(const Command& other) const {
+    return texture == other.texture && place == other.place && degrees == other.degrees &&
+           tint == other.tint && isSharp == other.isSharp && firstIndex == other.firstIndex &&
+           indexCount == other.indexCount;
+}
+
+void DrawList::begin(Colour backdrop, const SDL_Rect* clip) {
+    carryOn();
+    backdrop_ = backdrop;
+    isClipped_ = clip != nullptr;
+    clip_ = isClipped_ ? *clip : SDL_Rect{};
+    isCleared_ = false;
+}
+
+void DrawList::carryOn() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    submitted_ = 0;
+    isCleared_ = true;
+}
+
+void DrawList::picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint,
+                       bool isSharp) {
+    commands_.push_back(
+        {.texture = texture, .place = place, .degrees = degrees, .tint = tint, .isSharp = isSharp});
+}
+
+DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners) {
+    const std::size_t firstCorner = vertices_.size();
+    const std::size_t firstIndex = indices_.size();
+    vertices_.resize(firstCorner + corners);
+    indices_.resize(firstIndex + triangleCorners);
+
+    const bool joinsLast =
+        commands_.size() > submitted_ && commands_.back().texture.texture == nullptr;
+    if (!joinsLast) commands_.push_back({.firstIndex = static_cast<int>(firstIndex)});
+    commands_.back().indexCount += static_cast<int>(triangleCorners);
+    return {{vertices_.begin() + static_cast<long>(firstCorner), corners},
+            {indices_.begin() + static_cast<long>(firstIndex), triangleCorners},
+            static_cast<int>(firstCorner)};
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    return backdrop_ == other.backdrop_ && isClipped_ == other.isClipped_ &&
+           (!isClipped_ || (clip_.x == other.clip_.x && clip_.y == other.clip_.y &&
+                            clip_.w == other.clip_.w && clip_.h == other.clip_.h)) &&
+           commands_ == other.commands_ && sameBytes(vertices_, other.vertices_) &&
+           sameBytes(indices_, other.indices_);
+}
+
+void DrawList::submit(SDL_Renderer& target) {
+    if (!isCleared_) {
+        SDL_RenderSetClipRect(&target, nullptr);
+        SDL_SetRenderDrawColor(&target, backdrop_.red, backdrop_.green, backdrop_.blue, 255);
+        SDL_RenderClear(&target);
+        SDL_RenderSetClipRect(&target, isClipped_ ? &clip_ : nullptr);
+        isCleared_ = true;
+    }
+    for (; submitted_ < commands_.size(); ++submitted_) {
+        const Command& command = commands_[submitted_];
+        SDL_Texture* texture = command.texture.texture;
+        if (texture == nullptr) {
+            SDL_RenderGeometry(&target, nullptr, vertices_.data(),
+                               static_cast<int>(vertices_.size()),
+                               indices_.data() + command.firstIndex, command.indexCount);
+            continue;
+        }
+        // A texture's filter is set at once rather than queued, so what was queued with the
+        // other filter goes first.
+        const SDL_ScaleMode filter = command.isSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = filter;
+        SDL_GetTextureScaleMode(texture, &current);
+        if (current != filter) {
+            SDL_RenderFlush(&target);
+            SDL_SetTextureScaleMode(texture, filter);
+        }
+        SDL_SetTextureColorMod(texture, command.tint.red, command.tint.green, command.tint.blue);
+        SDL_SetTextureAlphaMod(texture, command.tint.alpha);
+        SDL_RenderCopyExF(&target, texture, nullptr, &command.place, command.degrees, nullptr,
+                          SDL_FLIP_NONE);
+    }
+}
+
+}  // namespace gullywump

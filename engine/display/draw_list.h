@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/display/colour.h"
+#include "engine/host/sdl.h"
+
+namespace gullywump {
+
+/// One frame's drawing, held back until it is whole, so that a frame that shows just what the last
+/// one did need not be drawn at all. Its buffers are kept from frame to frame, so that a steady
+/// frame allocates nothing.
+class DrawList {
+public:
+    /// A texture on the graphics card, and a number that no other upload shares.
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        long serial = 0;
+
+        friend bool operator==(const Texture&, const Texture&) = default;
+    };
+
+    /// Starts a new frame over a plain colour, drawn within `clip` if it has one.
+    void begin(Colour backdrop, const SDL_Rect* clip);
+
+    /// Starts anew over what the target shows.
+    void carryOn();
+
+    /// `isSharp` draws texel for pixel, for a picture that is neither turned nor scaled.
+    void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp);
+
+    /// Room for a shape, which is drawn in one call with the shapes just before it. Its triangles
+    /// name corners from `first` on.
+    struct Shape {
+        std::span<SDL_Vertex> corners;
+        std::span<int> triangles;
+        int first;
+    };
+    Shape shape(std::size_t corners, std::size_t triangleCorners);
+
+    bool operator==(const DrawList& other) const;
+
+    /// Sends what has been drawn since the last call to `target`.
+    void submit(SDL_Renderer& target);
+
+private:
+    struct Command {
+        Texture texture;  // None for a run of shapes.
+        SDL_FRect place{};
+        float degrees = 0;
+        Colour tint;
+        bool isSharp = false;
+        int firstIndex = 0;
+        int indexCount = 0;
+
+        bool operator==(const Command& other) const;
+    };
+
+    Colour backdrop_;
+    bool isClipped_ = false;
+    SDL_Rect clip_{};
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::size_t submitted_ = 0;
+    bool isCleared_ = false;
+};
+
+}  // namespace gullywump
