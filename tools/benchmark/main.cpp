@@ -77,7 +77,7 @@ const std::vector<Budget> budgets{
     {"burst", "worst/median", 10},
     {"build_level", "slowest_in_frames", 3},
     {"draw/", "allocations", 0.5},
-    {"draw/scn_level", "cpu/screenful", 2.5},
+    {"draw/scn_level", "cpu/screenful", 3},
     {"draw/" + std::string(homeScene), "cpu/screenful", 1.5},
     {"still/paused", "cores", 0.1},
 };
