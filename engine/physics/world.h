@@ -10,11 +10,14 @@ class b2World;
 
 namespace gullywump {
 
+class EscapeGuard;
+
 /// A Box2D world that steps with the clock, with Box2D's sharp edges filed off: contacts are
 /// reported after the step, where any change is safe, and handles to lost joints read as empty.
 class World : public Tracked {
 public:
     /// Steps for as long as `owner` is on the display. Gravity is in metres per second squared.
+    /// Throws PhysicsError from a step that leaves a body at no finite place.
     World(Node& owner, Vec2 gravity);
     ~World();
 
@@ -49,13 +52,16 @@ private:
     void step();
     void followBodies();
     void deliverReports();
+    void requireFiniteBodies();
 
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> box2d_;
+    std::unique_ptr<EscapeGuard> escapes_;
     std::unordered_map<const b2Joint*, Pivot> pivots_;
     std::vector<Report> reports_;
     std::chrono::nanoseconds timeInSolver_{};
     bool isPaused_ = false;
+    bool isBroken_ = false;  ///< By a number that is not finite: it steps no more.
 };
 
 }  // namespace gullywump

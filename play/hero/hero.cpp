@@ -56,6 +56,8 @@ Hero::Hero(GameScreen& screen, Vec2 at)
     dropGlow_.isVisible = false;
     newImage(*this, "jelhead1.png");
     addBody(headBody);
+    // Under rocket power he would pass through loose logs, rocks and crabs.
+    setBullet(true);
     growTentacles();
 
     stage().finger.listen(*this, [this](const Touch& event) { return stageTouch(event); });
