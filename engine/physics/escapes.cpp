@@ -103,15 +103,15 @@ constexpr float searchStep = 0.1F;  // metres
 constexpr int searchRings = 40;
 constexpr int placesPerRing = 16;
 
-std::optional<b2Vec2> nearestFreePlace(const b2Body& body, b2Vec2 position, float angle) {
-    const b2Vec2 toCentre = body.GetWorldCenter() - body.GetPosition();
+std::optional<b2Vec2> nearestFreePlace(const b2Body& body, b2Vec2 position, b2Vec2 centre,
+                                       float angle) {
     for (int ring = 0; ring <= searchRings; ++ring) {
         for (int i = 0; i < (ring == 0 ? 1 : placesPerRing); ++i) {
             const float heading = 2 * b2_pi * static_cast<float>(i) / placesPerRing;
             const b2Vec2 shift = searchStep * static_cast<float>(ring) *
                                  b2Vec2(std::cos(heading), std::sin(heading));
             const b2Transform place(position + shift, b2Rot(angle));
-            if (crossesSolid(body, position + toCentre, place.p + toCentre)) continue;
+            if (crossesSolid(body, centre, centre + shift)) continue;
             if (isFree(body, place)) return place.p;
         }
     }
@@ -158,7 +158,7 @@ void EscapeGuard::bringBack() {
             !crossesSolid(*body, centre, body->GetWorldCenter())) {
             continue;
         }
-        const auto place = nearestFreePlace(*body, position, angle);
+        const auto place = nearestFreePlace(*body, position, centre, angle);
         if (!place) continue;  // Hemmed in all round: Box2D may yet find a way.
         body->SetTransform(*place, angle);
         body->SetLinearVelocity({0, 0});

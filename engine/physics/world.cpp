@@ -94,33 +94,38 @@ void World::remove(const Handle<Pivot>& pivot) {
 
 void World::runFrame() {
     for (int stepsLeft = stepsPerFrame; stepsLeft > 0; --stepsLeft) {
-        step();
+        if (!step()) return;
         if (stepsLeft == 1) box2d_->ClearForces();
         if (stepsLeft == 1 || !reports_.empty()) followBodies();
         deliverReports();
     }
 }
 
-void World::step() {
+bool World::step() {
     escapes_->remember(*box2d_);
     const auto start = std::chrono::steady_clock::now();
     box2d_->Step(secondsPerStep, velocityIterations, positionIterations);
     timeInSolver_ += std::chrono::steady_clock::now() - start;
-    requireFiniteBodies();
+    if (const auto error = findNonFiniteBody()) {
+        isBroken_ = true;
+        if (!onBreakdown) throw *error;
+        onBreakdown(*error);
+        return false;
+    }
     escapes_->bringBack();
+    return true;
 }
 
 // A joint pulled apart can fling its bodies to infinity, which Box2D takes without a word until it
 // aborts, or spends seconds on a step.
-void World::requireFiniteBodies() {
+std::optional<PhysicsError> World::findNonFiniteBody() const {
     for (const b2Body* body = box2d_->GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (body->GetPosition().IsValid() && body->GetLinearVelocity().IsValid() &&
-            b2IsValid(body->GetAngle()) && b2IsValid(body->GetAngularVelocity())) {
-            continue;
+        if (!body->GetPosition().IsValid() || !body->GetLinearVelocity().IsValid() ||
+            !b2IsValid(body->GetAngle()) || !b2IsValid(body->GetAngularVelocity())) {
+            return PhysicsError("a body has been flung out of the world, to no finite place");
         }
-        isBroken_ = true;
-        throw PhysicsError("a body has been flung out of the world, to no finite place");
     }
+    return std::nullopt;
 }
 
 void World::followBodies() {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/physics/physics_error.h"
 #include "engine/physics/physics_node.h"
 #include "engine/physics/pivot.h"
 
@@ -17,7 +18,6 @@ class EscapeGuard;
 class World : public Tracked {
 public:
     /// Steps for as long as `owner` is on the display. Gravity is in metres per second squared.
-    /// Throws PhysicsError from a step that leaves a body at no finite place.
     World(Node& owner, Vec2 gravity);
     ~World();
 
@@ -35,6 +35,10 @@ public:
     /// Does nothing to a joint that has gone already.
     void remove(const Handle<Pivot>& pivot);
 
+    /// Told once, when a step has flung a body to no finite place; the world then steps no more.
+    /// Without it, that step throws PhysicsError.
+    std::function<void(const PhysicsError& error)> onBreakdown;
+
     /// All the time spent inside Box2D's step so far, for the benchmark.
     std::chrono::nanoseconds timeInSolver() const { return timeInSolver_; }
 
@@ -49,10 +53,11 @@ private:
     };
 
     void runFrame();
-    void step();
+    /// False if it has broken the world.
+    bool step();
     void followBodies();
     void deliverReports();
-    void requireFiniteBodies();
+    std::optional<PhysicsError> findNonFiniteBody() const;
 
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> box2d_;

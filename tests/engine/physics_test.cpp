@@ -406,14 +406,33 @@ TEST_F(PhysicsWorld, NoNumberThatIsNotFiniteReachesBox2d) {
     }
 }
 
-TEST_F(PhysicsWorld, AStepThatFlingsABodyToNoFinitePlaceThrowsAndStepsNoMore) {
-    Probe& post = addPost({0, 0});
-    Probe& ball = addBall({10, 0});
-    world.newPivot(post, ball, {-3e38F, 0});
-    EXPECT_THROW(frames(30), PhysicsError);
-    const Vec2 lastSeen = ball.position();
-    frames(5);
-    EXPECT_EQ(ball.position().x, lastSeen.x);
+TEST_F(PhysicsWorld, AStepThatFlingsABodyToNoFinitePlaceIsToldOnceAndTheWorldStops) {
+    for (const bool isHandled : {false, true}) {
+        Group& ownField = newGroup(content);
+        World ownWorld(ownField, {0, 10});
+        const auto addTo = [&](Vec2 at, const BodyDefinition& definition) -> Probe& {
+            auto& probe = make<Probe>(ownField, at);
+            probe.addBody(ownWorld, definition);
+            return probe;
+        };
+        Probe& post = addTo({0, 0}, {.type = BodyType::static_, .outline = circle(2)});
+        Probe& ball = addTo({10, 0}, {.outline = circle(radius)});
+        ownWorld.newPivot(post, ball, {-3e38F, 0});
+        int breakdowns = 0;
+        if (isHandled) ownWorld.onBreakdown = [&](const PhysicsError&) { ++breakdowns; };
+
+        if (isHandled) {
+            frames(30);
+            EXPECT_EQ(breakdowns, 1);
+        } else {
+            EXPECT_THROW(frames(30), PhysicsError);
+        }
+        const Vec2 lastSeen = ball.position();
+        frames(5);
+        EXPECT_EQ(ball.position().x, lastSeen.x) << isHandled;
+        EXPECT_LE(breakdowns, 1);
+        ownField.removeSelf();
+    }
 }
 
 }  // namespace
