@@ -32,8 +32,8 @@ bool isSolidFor(const b2Fixture& fixture, const b2Body& body) {
     return false;
 }
 
-/// Finds the first solid edge that a path crosses on its way in. Box2D reports none for a path that
-/// starts inside a shape, so a body that is being pushed out of one is left to it.
+/// Finds a solid edge that a path crosses on its way in. Box2D reports none for a path that starts
+/// inside a shape, so a way out of the shape that the body is in is open.
 class Crossing final : public b2RayCastCallback {
 public:
     explicit Crossing(const b2Body& body) : body_(body) {}
@@ -154,10 +154,7 @@ void EscapeGuard::remember(b2World& world) {
 void EscapeGuard::bringBack() {
     placedByHand_.clear();
     for (const auto& [body, centre, position, angle] : bodies_) {
-        if (depthInSolid(*body) <= deepestOverlap &&
-            !crossesSolid(*body, centre, body->GetWorldCenter())) {
-            continue;
-        }
+        if (depthInSolid(*body) <= deepestOverlap) continue;
         const auto place = nearestFreePlace(*body, position, centre, angle);
         if (!place) continue;  // Hemmed in all round: Box2D may yet find a way.
         body->SetTransform(*place, angle);

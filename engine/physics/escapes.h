@@ -9,9 +9,9 @@ namespace gullywump {
 
 /// Box2D keeps fast bodies out of static ones, but a body that something solid grows over is
 /// pushed out whichever way is shortest, and that may be down through the floor. A body that a
-/// step leaves deep in solid static scenery, or whose centre it carries into some, goes back at
-/// rest to the nearest place that overlaps nothing solid and that is reached from where it was
-/// before the step without crossing anything solid.
+/// step leaves deep in solid static scenery goes back at rest to the nearest place that overlaps
+/// nothing solid and that its centre reaches from where it was before the step without crossing
+/// anything solid.
 class EscapeGuard {
 public:
     /// Until the next step is over, leaves this body to Box2D: it was put there on purpose.
