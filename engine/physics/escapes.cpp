@@ -1,5 +1,6 @@
 #include "engine/physics/escapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -142,24 +143,46 @@ float depthInSolid(const b2Body& body) {
 }  // namespace
 
 void EscapeGuard::remember(b2World& world) {
-    bodies_.clear();
+    awake_.clear();
+    before_.clear();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (body->GetType() == b2_dynamicBody && body->IsAwake() && !placedByHand_.contains(body)) {
-            bodies_.push_back(
-                {body, body->GetWorldCenter(), body->GetPosition(), body->GetAngle()});
-        }
+        if (body->GetType() != b2_dynamicBody || !body->IsAwake()) continue;
+        // One that is deep in already was put there, and from inside no path out can be checked:
+        // Box2D eases it out.
+        const bool mayBeBroughtBack =
+            !placedByHand_.contains(body) && depthInSolid(*body) <= deepestOverlap;
+        awake_.push_back(body);
+        before_.insert_or_assign(body, Before{body->GetWorldCenter(), body->GetPosition(),
+                                              body->GetAngle(), mayBeBroughtBack});
     }
 }
 
 void EscapeGuard::bringBack() {
     placedByHand_.clear();
-    for (const auto& [body, centre, position, angle] : bodies_) {
-        if (depthInSolid(*body) <= deepestOverlap) continue;
-        const auto place = nearestFreePlace(*body, position, centre, angle);
+    for (b2Body* body : awake_) {
+        const Before& before = before_.at(body);
+        if (!before.mayBeBroughtBack || depthInSolid(*body) <= deepestOverlap) continue;
+        const auto place = nearestFreePlace(*body, before.position, before.centre, before.angle);
         if (!place) continue;  // Hemmed in all round: Box2D may yet find a way.
-        body->SetTransform(*place, angle);
-        body->SetLinearVelocity({0, 0});
-        body->SetAngularVelocity(0);
+        moveTogether(*body, *place - before.position);
+    }
+}
+
+// Whatever is jointed to the body goes with it, as it was before the step, or joints would tear.
+void EscapeGuard::moveTogether(b2Body& body, b2Vec2 shift) {
+    std::vector<b2Body*> group{&body};
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        for (auto* edge = group[i]->GetJointList(); edge != nullptr; edge = edge->next) {
+            if (std::ranges::find(group, edge->other) != group.end()) continue;
+            if (!before_.contains(edge->other)) return;  // Held by what does not move.
+            group.push_back(edge->other);
+        }
+    }
+    for (b2Body* member : group) {
+        const Before& was = before_.at(member);
+        member->SetTransform(was.position + shift, was.angle);
+        member->SetLinearVelocity({0, 0});
+        member->SetAngularVelocity(0);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace gullywump {
 /// anything solid.
 class EscapeGuard {
 public:
-    /// Until the next step is over, leaves this body to Box2D: it was put there on purpose.
+    /// Until the next step is over, leaves this body to Box2D: it was put there on purpose, or has
+    /// just been made.
     void placedByHand(const b2Body& body) { placedByHand_.insert(&body); }
 
     /// Before a step.
@@ -24,13 +26,16 @@ public:
 
 private:
     struct Before {
-        b2Body* body;
         b2Vec2 centre;
         b2Vec2 position;
         float angle;
+        bool mayBeBroughtBack;
     };
 
-    std::vector<Before> bodies_;
+    void moveTogether(b2Body& body, b2Vec2 shift);
+
+    std::vector<b2Body*> awake_;  ///< In Box2D's order, which the same game always gives.
+    std::unordered_map<b2Body*, Before> before_;
     std::unordered_set<const b2Body*> placedByHand_;
 };
 

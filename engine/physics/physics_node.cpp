@@ -57,6 +57,7 @@ void PhysicsNode::addBody(World& world, const BodyDefinition& definition) {
     definition_ = std::make_unique<BodyDefinition>(definition);
     body_ = world.box2d_->CreateBody(&body);
     addFixtures(*body_, definition);
+    world.escapes_->placedByHand(*body_);
 
     if (definition.inertia) {
         b2MassData mass{};
