@@ -9,6 +9,15 @@ constexpr int sitesInTable = 10;  // Saved games have room for two more than exi
 
 }  // namespace
 
+bool LockAndKey::hasPlaceFor(const std::string& level) {
+    for (int site = 1; site <= sitesInTable; ++site) {
+        for (int number = 1; number <= levelsPerSite; ++number) {
+            if (level == levelScene(site, number)) return true;
+        }
+    }
+    return false;
+}
+
 void LockAndKey::loadLockAndKey() {
     for (int site = 1; site <= sitesInTable; ++site) {
         for (int level = 1; level <= levelsPerSite; ++level) {

@@ -12,6 +12,9 @@ class LockAndKey {
 public:
     explicit LockAndKey(Settings& settings) : settings_(settings) {}
 
+    /// Whether the table, and so the saved game, has a place for this level.
+    static bool hasPlaceFor(const std::string& level);
+
     /// Reads the table from the store, and stores every level that it lacks as locked.
     void loadLockAndKey();
 

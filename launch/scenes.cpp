@@ -31,8 +31,12 @@ Scenes::Scenes(const Path& dataFolder)
     captionFolder_ = sites / "captions";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sites)) {
         const Path& file = entry.path();
-        if (file.extension() == ".toml" && file.parent_path() != captionFolder_) {
-            levelFiles_[file.stem()] = file;
+        if (file.extension() != ".toml" || file.parent_path() == captionFolder_) continue;
+        // The name is also the key of the level's saved progress, so one must not hide another.
+        const auto [known, isNew] = levelFiles_.try_emplace(file.stem(), file);
+        if (!isNew) {
+            throw DataError("two levels are called " + file.stem().string() + ": " +
+                            known->second.string() + " and " + file.string());
         }
     }
 }

@@ -9,6 +9,7 @@ namespace gullywump {
 /// for the caption files in `sites/captions`.
 class Scenes {
 public:
+    /// Throws DataError if two level files have the same name.
     explicit Scenes(const Path& dataFolder);
 
     /// Throws DataError for a name that is not known and for a faulty level file.

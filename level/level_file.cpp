@@ -1,5 +1,6 @@
 #include "level/level_file.h"
 
+#include "app/lock_and_key.h"
 #include "app/scene_names.h"
 #include "play/hero/hero.h"
 
@@ -7,6 +8,34 @@ namespace gullywump {
 namespace {
 
 constexpr int largestCount = 1'000'000;
+
+// Every level's frame: the inner faces of its walls, the top of its floor and the underside of its
+// surface where they usually lie, and how far those lie from where the floor and surface are laid.
+constexpr float leftWall = -1275;
+constexpr float rightWall = 1200;
+constexpr float floorTopAbove = 18;
+constexpr float surfaceBelow = 1;
+constexpr float floorTop = 382;
+constexpr float surface = -211;
+constexpr float reachBeyond = 400;
+constexpr Box reach{leftWall - reachBeyond, surface - reachBeyond, rightWall + reachBeyond,
+                    floorTop + reachBeyond};
+
+std::string span(float from, float to) {
+    return "from " + std::to_string(static_cast<int>(from)) + " to " +
+           std::to_string(static_cast<int>(to));
+}
+
+Vec2 readPlaceWithin(Fields& fields, const Box& box, const std::string& where) {
+    const Vec2 at = fields.point();
+    if (!(at.x >= box.left && at.x <= box.right)) {
+        fields.fail("x", "must lie " + span(box.left, box.right) + ", " + where);
+    }
+    if (!(at.y >= box.top && at.y <= box.bottom)) {
+        fields.fail("y", "must lie " + span(box.top, box.bottom) + ", " + where);
+    }
+    return at;
+}
 
 void readCaptions(Fields& level, LevelSetup& setup, const Path& captionFolder) {
     const auto module = level.find<std::string>("scriptModule");
@@ -22,11 +51,16 @@ void readSettings(Fields& level, LevelSetup& setup) {
     setup.title = level.get<std::string>("title");
     setup.jobSite = level.get<std::string>("jobSite");
     setup.nextLevel = level.get<std::string>("nextLevel");
+    if (!LockAndKey::hasPlaceFor(setup.nextLevel)) {
+        level.fail("nextLevel", "names no level that can be unlocked: " + setup.nextLevel);
+    }
     setup.coralGoal = level.getBetween("coralGoal", 1, largestCount);
     setup.levelTimeGoal = level.getBetween("levelTimeGoal", 1, largestCount);
     setup.backgroundSite = level.getBetween("backgroundSite", 1, jobSiteCount);
-    setup.seafloorY = level.find<float>("seafloorY").value_or(setup.seafloorY);
-    setup.wavesY = level.find<float>("wavesY").value_or(setup.wavesY);
+    setup.seafloorY =
+        level.findBetween("seafloorY", reach.top, reach.bottom).value_or(setup.seafloorY);
+    setup.wavesY = level.findBetween("wavesY", reach.top, reach.bottom).value_or(setup.wavesY);
+    if (setup.wavesY >= setup.seafloorY) level.fail("wavesY", "must lie above the seafloorY");
     if (const auto delay = level.findBetween("completionDelay", 0, largestCount)) {
         setup.completionDelay = Milliseconds(*delay);
     }
@@ -34,13 +68,13 @@ void readSettings(Fields& level, LevelSetup& setup) {
     level.table("siteFinal", [&](Fields& final) {
         setup.siteFinal = {final.get<std::string>("badge"), final.get<std::string>("finalScene")};
     });
-    level.table("setView", [&](Fields& view) { setup.view = view.point(); });
+    level.table("setView", [&](Fields& view) { setup.view = readPlace(view); });
 }
 
 void readPlacement(Fields& fields, LevelSetup& setup, const LevelVocabulary& vocabulary) {
     Placement placement{.constructor = fields.get<std::string>("make"),
                         .ID = fields.find<std::string>("ID").value_or(""),
-                        .at = fields.point(),
+                        .at = readPlace(fields),
                         .rotation = fields.find<float>("rotation").value_or(0)};
 
     const auto constructor = vocabulary.constructors.find(placement.constructor);
@@ -67,13 +101,28 @@ LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary,
     Fields::read(file, [&](Fields& level) {
         readSettings(level, setup);
         readCaptions(level, setup, captionFolder);
-        level.tables("placements", [&](Fields& each) { readPlacement(each, setup, vocabulary); });
+        level.tables("placements", [&](Fields& each) {
+            if (setup.placements.size() == mostPlacements) {
+                level.fail("placements", "may hold at most " + std::to_string(mostPlacements));
+            }
+            readPlacement(each, setup, vocabulary);
+        });
         if (std::ranges::count(setup.placements, heroID, &Placement::ID) == 0) {
             level.fail("placements", "must hold the hero");
         }
         for (const auto readVariant : vocabulary.variants) readVariant(level, setup);
     });
     return setup;
+}
+
+Vec2 readPlace(Fields& fields) {
+    return readPlaceWithin(fields, reach, "within 400 of the walls, the floor and the surface");
+}
+
+Vec2 readPlaceInWater(Fields& fields, const LevelSetup& setup) {
+    return readPlaceWithin(
+        fields, {leftWall, setup.wavesY - surfaceBelow, rightWall, setup.seafloorY - floorTopAbove},
+        "in the water");
 }
 
 std::size_t findPlacement(const LevelSetup& setup, const std::string& name, const Fields& fields,

@@ -14,10 +14,20 @@ struct LevelVocabulary {
     std::vector<void (*)(Fields& level, LevelSetup& setup)> variants;
 };
 
+/// Far more than any level has, and few enough that a level still plays.
+constexpr std::size_t mostPlacements = 400;
+
 /// The whole file is checked before anything is built, and so is the file of captions that it
 /// names, which lies in `captionFolder`. Throws DataError.
 LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary,
                          const Path& captionFolder);
+
+/// The keys `x` and `y`, which may lie at most 400 units beyond the walls, the floor and the
+/// surface: some scenery lies out there, and nothing lies further.
+Vec2 readPlace(Fields& fields);
+
+/// The same, for a point in the water: between the walls, under the surface and above the floor.
+Vec2 readPlaceInWater(Fields& fields, const LevelSetup& setup);
 
 /// For variants: the index of the placement called `name`, which `key` gave. It must be made by
 /// `constructor`, if one is given.

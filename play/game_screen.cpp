@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/app.h"
+#include "app/scene_names.h"
 #include "play/culling.h"
 #include "play/hero/hero.h"
 
@@ -26,6 +28,11 @@ void spawnAll(std::vector<SpawnRequest>& queue) {
 GameScreen::GameScreen(PlayScene& owner, Music music)
     : Group(owner, {}), scene(owner), physics(*this, stillWater), music_(owner.app) {
     scene.gameScreen = *this;
+    // Pieces that have flung each other out of the world end the level, not the game.
+    physics.onBreakdown = [this](const PhysicsError& error) {
+        scene.app.engine.host.console << "gullywump: " << scene.ID << ": " << error.what() << '\n';
+        scene.app.director.changeScene(homeScene);
+    };
     clock().everyFrame(*this, [this] { enterFrame(); });
     if (music == Music::on) music_.start();
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_node.h"
 
+#include "engine/physics/escapes.h"
+#include "engine/physics/physics_error.h"
 #include "engine/physics/units.h"
 #include "engine/physics/world.h"
 
@@ -44,8 +46,8 @@ void PhysicsNode::addBody(World& world, const BodyDefinition& definition) {
     removeBody();
     b2BodyDef body;
     body.type = toBox2d(definition.type);
-    body.position = toMetres(position());
-    body.angle = toRadians(rotation());
+    body.position = toMetres(requireFinite(position(), "a body's position"));
+    body.angle = toRadians(requireFinite(rotation(), "a body's angle"));
     body.linearDamping = definition.damping.linear;
     body.angularDamping = definition.damping.angular;
     body.fixedRotation = definition.isFixedRotation;
@@ -55,6 +57,7 @@ void PhysicsNode::addBody(World& world, const BodyDefinition& definition) {
     definition_ = std::make_unique<BodyDefinition>(definition);
     body_ = world.box2d_->CreateBody(&body);
     addFixtures(*body_, definition);
+    world.escapes_->placedByHand(*body_);
 
     if (definition.inertia) {
         b2MassData mass{};
@@ -77,7 +80,9 @@ void PhysicsNode::followBody() {
 
 void PhysicsNode::onPlaced() {
     if (body_ == nullptr) return;
-    body_->SetTransform(toMetres(position()), toRadians(rotation()));
+    body_->SetTransform(toMetres(requireFinite(position(), "a body's position")),
+                        toRadians(requireFinite(rotation(), "a body's angle")));
+    world_->escapes_->placedByHand(*body_);
     wakeNeighbours();
 }
 
@@ -117,7 +122,7 @@ Vec2 PhysicsNode::linearVelocity() const {
 }
 
 void PhysicsNode::setLinearVelocity(Vec2 velocity) {
-    if (body_ != nullptr) body_->SetLinearVelocity(toMetres(velocity));
+    if (body_ != nullptr) body_->SetLinearVelocity(toMetres(requireFinite(velocity, "a velocity")));
 }
 
 void PhysicsNode::stopMoving() {
@@ -129,15 +134,19 @@ void PhysicsNode::stopMoving() {
 bool PhysicsNode::takesForces() const { return body_ != nullptr && !world_->isPaused(); }
 
 void PhysicsNode::applyForce(Vec2 force, Vec2 point) {
-    if (takesForces()) body_->ApplyForce(unscaled(force), toMetres(point), true);
+    if (!takesForces()) return;
+    body_->ApplyForce(unscaled(requireFinite(force, "a force")),
+                      toMetres(requireFinite(point, "a force's point")), true);
 }
 
 void PhysicsNode::applyLinearImpulse(Vec2 impulse, Vec2 point) {
-    if (takesForces()) body_->ApplyLinearImpulse(unscaled(impulse), toMetres(point), true);
+    if (!takesForces()) return;
+    body_->ApplyLinearImpulse(unscaled(requireFinite(impulse, "an impulse")),
+                              toMetres(requireFinite(point, "an impulse's point")), true);
 }
 
 void PhysicsNode::applyTorque(float torque) {
-    if (takesForces()) body_->ApplyTorque(torque, true);
+    if (takesForces()) body_->ApplyTorque(requireFinite(torque, "a torque"), true);
 }
 
 }  // namespace gullywump

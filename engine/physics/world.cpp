@@ -1,5 +1,7 @@
 #include "engine/physics/world.h"
 
+#include "engine/physics/escapes.h"
+#include "engine/physics/physics_error.h"
 #include "engine/physics/units.h"
 
 namespace gullywump {
@@ -46,12 +48,13 @@ private:
 
 World::World(Node& owner, Vec2 gravity)
     : listener_(std::make_unique<Listener>(*this)),
-      box2d_(std::make_unique<b2World>(unscaled(gravity))) {
+      box2d_(std::make_unique<b2World>(unscaled(requireFinite(gravity, "gravity")))),
+      escapes_(std::make_unique<EscapeGuard>()) {
     box2d_->SetContactListener(listener_.get());
     box2d_->SetDestructionListener(listener_.get());
     box2d_->SetAutoClearForces(false);
     owner.clock().repeat(Clock::Round::physics, owner, [this] {
-        if (!isPaused_) runFrame();
+        if (!isPaused_ && !isBroken_) runFrame();
         return true;
     });
 }
@@ -62,7 +65,7 @@ Vec2 World::gravity() const { return {box2d_->GetGravity().x, box2d_->GetGravity
 
 void World::setGravity(Vec2 gravity) {
     if (gravity == this->gravity()) return;
-    box2d_->SetGravity(unscaled(gravity));
+    box2d_->SetGravity(unscaled(requireFinite(gravity, "gravity")));
     for (b2Body* body = box2d_->GetBodyList(); body != nullptr; body = body->GetNext()) {
         body->SetAwake(true);
     }
@@ -72,7 +75,7 @@ Handle<Pivot> World::newPivot(PhysicsNode& first, PhysicsNode& second, Vec2 anch
                               std::optional<Limits> limits) {
     if (first.body_ == nullptr || second.body_ == nullptr) return {};
     b2RevoluteJointDef definition;
-    definition.Initialize(first.body_, second.body_, toMetres(anchor));
+    definition.Initialize(first.body_, second.body_, toMetres(requireFinite(anchor, "a pivot")));
     if (limits) {
         definition.enableLimit = true;
         definition.lowerAngle = toRadians(limits->lower);
@@ -91,17 +94,38 @@ void World::remove(const Handle<Pivot>& pivot) {
 
 void World::runFrame() {
     for (int stepsLeft = stepsPerFrame; stepsLeft > 0; --stepsLeft) {
-        step();
+        if (!step()) return;
         if (stepsLeft == 1) box2d_->ClearForces();
         if (stepsLeft == 1 || !reports_.empty()) followBodies();
         deliverReports();
     }
 }
 
-void World::step() {
+bool World::step() {
+    escapes_->remember(*box2d_);
     const auto start = std::chrono::steady_clock::now();
     box2d_->Step(secondsPerStep, velocityIterations, positionIterations);
     timeInSolver_ += std::chrono::steady_clock::now() - start;
+    if (const auto error = findNonFiniteBody()) {
+        isBroken_ = true;
+        if (!onBreakdown) throw *error;
+        onBreakdown(*error);
+        return false;
+    }
+    escapes_->bringBack();
+    return true;
+}
+
+// A joint pulled apart can fling its bodies to infinity, which Box2D takes without a word until it
+// aborts, or spends seconds on a step.
+std::optional<PhysicsError> World::findNonFiniteBody() const {
+    for (const b2Body* body = box2d_->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (!body->GetPosition().IsValid() || !body->GetLinearVelocity().IsValid() ||
+            !b2IsValid(body->GetAngle()) || !b2IsValid(body->GetAngularVelocity())) {
+            return PhysicsError("a body has been flung out of the world, to no finite place");
+        }
+    }
+    return std::nullopt;
 }
 
 void World::followBodies() {

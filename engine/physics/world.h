@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/physics/physics_error.h"
 #include "engine/physics/physics_node.h"
 #include "engine/physics/pivot.h"
 
@@ -9,6 +10,8 @@ class b2Joint;
 class b2World;
 
 namespace gullywump {
+
+class EscapeGuard;
 
 /// A Box2D world that steps with the clock, with Box2D's sharp edges filed off: contacts are
 /// reported after the step, where any change is safe, and handles to lost joints read as empty.
@@ -32,6 +35,10 @@ public:
     /// Does nothing to a joint that has gone already.
     void remove(const Handle<Pivot>& pivot);
 
+    /// Told once, when a step has flung a body to no finite place; the world then steps no more.
+    /// Without it, that step throws PhysicsError.
+    std::function<void(const PhysicsError& error)> onBreakdown;
+
     /// All the time spent inside Box2D's step so far, for the benchmark.
     std::chrono::nanoseconds timeInSolver() const { return timeInSolver_; }
 
@@ -46,16 +53,20 @@ private:
     };
 
     void runFrame();
-    void step();
+    /// False if it has broken the world.
+    bool step();
     void followBodies();
     void deliverReports();
+    std::optional<PhysicsError> findNonFiniteBody() const;
 
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> box2d_;
+    std::unique_ptr<EscapeGuard> escapes_;
     std::unordered_map<const b2Joint*, Pivot> pivots_;
     std::vector<Report> reports_;
     std::chrono::nanoseconds timeInSolver_{};
     bool isPaused_ = false;
+    bool isBroken_ = false;  ///< By a number that is not finite: it steps no more.
 };
 
 }  // namespace gullywump

@@ -24,12 +24,12 @@ void readHingedLog(Fields& fields, LevelSetup& setup) {
         // The order decides which way the limits count.
         const auto bodies =
             hinge.flag("anchorFirst") ? std::pair(anchor, log) : std::pair(log, anchor);
-        setup.afterPlacements.emplace_back(
-            [log, bodies, at = hinge.point(), limits = readLimits(hinge)](LevelScene& level) {
-                level.gameScreen->physics.newPivot(*level.placed[bodies.first],
-                                                   *level.placed[bodies.second], at, limits);
-                level.placed[log]->stuck = Stuck::never;
-            });
+        setup.afterPlacements.emplace_back([log, bodies, at = readPlaceInWater(hinge, setup),
+                                            limits = readLimits(hinge)](LevelScene& level) {
+            level.gameScreen->physics.newPivot(*level.placed[bodies.first],
+                                               *level.placed[bodies.second], at, limits);
+            level.placed[log]->stuck = Stuck::never;
+        });
     });
 }
 

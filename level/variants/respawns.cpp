@@ -20,7 +20,7 @@ void readCrabRespawn(Fields& fields, LevelSetup& setup) {
     fields.table("crabRespawn", [&](Fields& respawn) {
         const int threshold = respawn.get<int>("below");
         std::vector<Vec2> points;
-        respawn.tables("points", [&](Fields& point) { points.push_back(point.point()); });
+        respawn.tables("points", [&](Fields& point) { points.push_back(readPlace(point)); });
         if (points.empty()) respawn.fail("points", "is missing");
 
         addAtEachNewGust(fields, "crabRespawn", setup, [=](LevelScene& level) {
@@ -34,9 +34,9 @@ void readPoolRespawn(Fields& fields, LevelSetup& setup) {
     fields.table("poolRespawn", [&](Fields& respawn) {
         std::optional<Vec2> crab;
         std::optional<UrchinParameters> urchin;
-        respawn.table("crab", [&](Fields& each) { crab = each.point(); });
+        respawn.table("crab", [&](Fields& each) { crab = readPlace(each); });
         respawn.table("urchin", [&](Fields& each) {
-            urchin = {each.point(), each.findLetter("urchinType", urchinTypes).value_or('p')};
+            urchin = {readPlace(each), each.findLetter("urchinType", urchinTypes).value_or('p')};
         });
 
         setup.afterPlacements.emplace_back([=](LevelScene& level) {

@@ -19,7 +19,7 @@ void addLabel(LevelScene& level, const std::string& text, Vec2 topLeft) {
 void readTutorialLabels(Fields& fields, LevelSetup& setup) {
     fields.tables("tutorialLabels", [&](Fields& label) {
         setup.beforePlacements.emplace_back(
-            [text = label.get<std::string>("text"), at = label.point()](LevelScene& level) {
+            [text = label.get<std::string>("text"), at = readPlace(label)](LevelScene& level) {
                 addLabel(level, text, at);
             });
     });

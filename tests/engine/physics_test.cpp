@@ -1,3 +1,4 @@
+#include "engine/physics/physics_error.h"
 #include "engine/physics/world.h"
 #include "tests/engine/bare_engine.h"
 
@@ -350,6 +351,88 @@ TEST_F(PhysicsWorld, OnlyABulletCannotPassThroughAMovingBody) {
     };
     EXPECT_FALSE(hitsPlate(0, false));
     EXPECT_TRUE(hitsPlate(500, true));
+}
+
+TEST_F(PhysicsWorld, ABodyThatSomethingSolidGrowsOverComesOutBesideItAndNotUnderTheFloor) {
+    constexpr Size crateSize{30, 30};
+    constexpr Size blockSize{80, 72};
+    for (const float blockX : {-20.0F, 0.0F, 20.0F}) {
+        Probe& floor =
+            add({0, floorTop + 5}, {.type = BodyType::static_, .outline = box({400, 10})});
+        Probe& crate = add({0, floorTop - crateSize.height / 2}, {.outline = box(crateSize)});
+        frames(5);
+        // Over all but the crate's lowest eight units: the shortest way out is down.
+        Probe& block = add({blockX, floorTop - 8 - blockSize.height / 2},
+                           {.type = BodyType::static_, .outline = box(blockSize)});
+        frames(30);
+        EXPECT_LT(crate.y(), floorTop - crateSize.height / 2 + 1) << blockX;
+        EXPECT_GT(std::abs(crate.x() - blockX), (crateSize.width + blockSize.width) / 2 - 1)
+            << blockX;
+        for (Probe* each : {&crate, &floor, &block}) each->removeSelf();
+    }
+}
+
+TEST_F(PhysicsWorld, NoNumberThatIsNotFiniteReachesBox2d) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    Probe& ball = addBall({});
+    Probe& post = addPost({50, 0});
+    const std::vector<std::function<void()>> calls{
+        [&] {
+            ball.setLinearVelocity({nan, 0});
+        },
+        [&] {
+            ball.applyForce({0, infinity}, ball.position());
+        },
+        [&] {
+            ball.applyLinearImpulse({1, 0}, {nan, nan});
+        },
+        [&] { ball.applyTorque(-infinity); },
+        [&] {
+            world.setGravity({nan, 10});
+        },
+        [&] {
+            world.newPivot(post, ball, {infinity, 0});
+        },
+        [&] {
+            ball.setPosition({nan, 0});
+        },
+        [&] {
+            add({0, infinity}, oneKilogram);
+        },
+    };
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_THROW(calls[i](), PhysicsError) << i;
+    }
+}
+
+TEST_F(PhysicsWorld, AStepThatFlingsABodyToNoFinitePlaceIsToldOnceAndTheWorldStops) {
+    for (const bool isHandled : {false, true}) {
+        Group& ownField = newGroup(content);
+        World ownWorld(ownField, {0, 10});
+        const auto addTo = [&](Vec2 at, const BodyDefinition& definition) -> Probe& {
+            auto& probe = make<Probe>(ownField, at);
+            probe.addBody(ownWorld, definition);
+            return probe;
+        };
+        Probe& post = addTo({0, 0}, {.type = BodyType::static_, .outline = circle(2)});
+        Probe& ball = addTo({10, 0}, {.outline = circle(radius)});
+        ownWorld.newPivot(post, ball, {-3e38F, 0});
+        int breakdowns = 0;
+        if (isHandled) ownWorld.onBreakdown = [&](const PhysicsError&) { ++breakdowns; };
+
+        if (isHandled) {
+            frames(30);
+            EXPECT_EQ(breakdowns, 1);
+        } else {
+            EXPECT_THROW(frames(30), PhysicsError);
+        }
+        const Vec2 lastSeen = ball.position();
+        frames(5);
+        EXPECT_EQ(ball.position().x, lastSeen.x) << isHandled;
+        EXPECT_LE(breakdowns, 1);
+        ownField.removeSelf();
+    }
 }
 
 }  // namespace

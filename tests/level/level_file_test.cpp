@@ -45,6 +45,20 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
         {"x = 200", "x = 1e30", 10, "'x' must be a number"},
         {"x = 400,", "", 11, "'x' is missing"},
         {"\"blorbert\"", "\"bob\"", 9, "'ID' must be \"blorbert\" for the hero"},
+        {"\"scn_level1_2\"", "\"playMusicOption\"", 3, "'nextLevel' names no level that can be"},
+        {"x = 600", "x = 1601", 12, "'x' must lie from -1675 to 1600"},
+        {"x = 600, y = 0", "x = 600, y = -612", 12, "'y' must lie from -611 to 782"},
+        setting("seafloorY = 5000", "'seafloorY' must be from -611 to 782"),
+        setting("wavesY = 400", "'wavesY' must lie above the seafloorY"),
+        setting(R"(setView = { x = 0, y = 800 })", "'y' must lie from -611 to 782"),
+        setting(R"(tutorialLabels = [{ text = "Hi", x = -9000, y = 0 }])", "'x' must lie from"),
+        setting(R"(hingedLog = [{ log = "log", anchor = "twig", x = -1276, y = 0 }])",
+                "'x' must lie from -1275 to 1200, in the water"),
+        setting(R"(hingedLog = [{ log = "log", anchor = "twig", x = 0, y = 383 }])",
+                "'y' must lie from -211 to 382, in the water"),
+        {"#setting",
+         "seafloorY = 300\nhingedLog = [{ log = \"log\", anchor = \"twig\", x = 0, y = 290 }]", 8,
+         "'y' must lie from -211 to 282, in the water"},
         {R"("newJellyFish", ID = "blorbert")", "\"newSeed\"", 8, "must hold the hero"},
         setting("crabchase = true", "'crabchase' is not known here"),
         setting(R"(scriptModule = "poem")", "'scriptModule' names no script"),
@@ -71,6 +85,26 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
     const Path captionFolder = findDataFolder() / "sites/captions";
     expectEachRefused(soundLevel, faults,
                       [&](const Path& file) { readLevelFile(file, vocabulary, captionFolder); });
+}
+
+TEST(LevelFile, HoldsAtMostSoManyPlacements) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "crowded.toml";
+    const LevelVocabulary vocabulary = fullVocabulary(findDataFolder());
+    const Path captionFolder = findDataFolder() / "sites/captions";
+    for (const std::size_t rocks : {mostPlacements - 4, mostPlacements - 3}) {
+        std::string text(soundLevel);
+        std::string crowd;
+        for (std::size_t i = 0; i < rocks; ++i) crowd += "{ make = \"newRock\", x = 0, y = 0 },\n";
+        std::ofstream(file) << text.replace(text.find("#placement"), 10, crowd);
+        if (rocks + 4 == mostPlacements) {
+            EXPECT_EQ(readLevelFile(file, vocabulary, captionFolder).placements.size(),
+                      mostPlacements);
+        } else {
+            EXPECT_THAT([&] { readLevelFile(file, vocabulary, captionFolder); },
+                        ThrowsMessage<DataError>(HasSubstr(":8: 'placements' may hold at most")));
+        }
+    }
 }
 
 TEST(LevelFile, ANewFileIsANewLevelAndOneCutShortSendsThePlayerHome) {
@@ -117,6 +151,18 @@ TEST(LevelFile, ANewLevelWithCaptionsIsTwoFilesAndAFaultInEitherIsRefused) {
     game.frames(loadingFrames);
     EXPECT_EQ(game.sceneName(), homeScene);
     EXPECT_THAT(game.console.str(), HasSubstr("greeting.toml:2: 'side' must be"));
+}
+
+TEST(LevelFile, TwoFilesOfOneNameAreRefusedWithBothPaths) {
+    const TemporaryFolder data;
+    for (const char* site : {"sites/a", "sites/b"}) {
+        create_directories(data.path() / site);
+        std::ofstream(data.path() / site / "twin.toml") << soundLevel;
+    }
+    const auto bothPaths = AllOf(HasSubstr("two levels are called twin"),
+                                 HasSubstr((data.path() / "sites/a/twin.toml").string()),
+                                 HasSubstr((data.path() / "sites/b/twin.toml").string()));
+    EXPECT_THAT([&] { Scenes{data.path()}; }, ThrowsMessage<DataError>(bothPaths));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/scene_names.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -70,6 +71,19 @@ TEST(LevelScene, PlaysOnThroughTheCompletionDelayThenStopsForGood) {
     EXPECT_EQ(scoreRow(game, "Coral Height Bonus:"), 520);
     EXPECT_EQ(scoreRow(game, "Safety Bonus:"), 600);
     EXPECT_EQ(scoreRow(game, "Total:"), 3050);
+}
+
+TEST(LevelScene, BodiesFlungToNoFinitePlaceEndTheLevelWithAMessageAndNotTheGame) {
+    TestGame game;
+    LevelScene& level = game.openLevel({}, R"({ make = "newStarfish", ID = "star", x = 300, y = 0 },
+  { make = "newLog", ID = "post", ptype = "static", x = 500, y = 0 },)");
+    // Pinned far beyond where any level file may pin it.
+    level.gameScreen->physics.newPivot(game.byID("post"), game.byID("star"), {-3e38F, 0});
+
+    ASSERT_TRUE(game.runUntil([&] { return game.sceneName() != level.ID; }, 60));
+    game.frames(loadingFrames);
+    EXPECT_EQ(game.sceneName(), homeScene);
+    EXPECT_THAT(game.console.str(), HasSubstr(": a body has been flung out of the world"));
 }
 
 }  // namespace

@@ -55,5 +55,16 @@ TEST(CoralHead, TheEighthBiteKillsItAndSeedsThenFallThrough) {
     EXPECT_GT(seed->y(), 200);
 }
 
+TEST(CoralHead, OneThatGrowsOverTheHeroPutsHimBackInTheWaterAndNotUnderTheFloor) {
+    OpenSea sea({0, OpenSea::floorY - 40});
+    sea.frames(60);  // He sinks to the floor.
+    const Vec2 head = sea.hero().position();
+    // Box2D alone would push him out downwards, right through the floor.
+    newCoral(sea.screen(), {.at = head + Vec2{0, 10}, .coralType = 'I'});
+    sea.frames(30);
+    EXPECT_LT(sea.hero().y(), OpenSea::floorY);
+    EXPECT_LT(distance(sea.hero().position(), head), 150);
+}
+
 }  // namespace
 }  // namespace gullywump

@@ -24,6 +24,11 @@ Outcome tryOnce(const std::string& scene, std::uint32_t seed, std::ostream* log)
         pilot.fly(survey);
         excuse = pilot.reasonToGiveUp(survey);
         hand.wait();
+        if (driver.level() != level) {
+            // The level broke down and the game went home.
+            return {
+                .excuse = "the level was given up", .seed = seed, .recording = recording.text()};
+        }
     }
     hand.lift();
     return {.isWon = level->jobComplete,
