@@ -155,6 +155,7 @@ TEST(LevelFile, ANewLevelWithCaptionsIsTwoFilesAndAFaultInEitherIsRefused) {
 
 TEST(LevelFile, TwoFilesOfOneNameAreRefusedWithBothPaths) {
     const TemporaryFolder data;
+    create_symlink(findDataFolder() / "assets", data.path() / "assets");
     for (const char* site : {"sites/a", "sites/b"}) {
         create_directories(data.path() / site);
         std::ofstream(data.path() / site / "twin.toml") << soundLevel;
