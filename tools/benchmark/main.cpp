@@ -6,11 +6,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <new>
 
 #include "app/scene_names.h"
 #include "engine/display/image.h"
@@ -18,20 +16,8 @@
 #include "engine/host/window.h"
 #include "play/actors/seed.h"
 #include "sites/site8/coral_sculpture.h"
+#include "tools/benchmark/allocation_count.h"
 #include "tools/playtest/driver.h"
-
-namespace {
-std::atomic<long> allocations = 0;
-}  // namespace
-
-// Counts what is allocated, so that a row can say how much a steady frame asks for.
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace gullywump {
 namespace {
@@ -238,9 +224,9 @@ void draw(benchmark::State& state, const std::string& scene) try {
     for (auto _ : state) {
         const bool isNewFrame = drawn % 2 == 0;
         if (isNewFrame) playFrame(driver, drawn / 2);
-        const long before = allocations;
+        const long before = allocationsSoFar();
         presented += window.draw(driver.game.engine.stage, isNewFrame ? 0.5F : 1) ? 1 : 0;
-        if (drawn >= warmUpDrawn) allocated += allocations - before;
+        if (drawn >= warmUpDrawn) allocated += allocationsSoFar() - before;
         ++drawn;
     }
     const double cpu = (cpuSeconds() - cpuStart) / drawn;
