@@ -4,7 +4,11 @@ namespace gullywump {
 namespace {
 
 constexpr BodyDefinition boundary(const Outline& outline) {
-    return {BodyType::static_, outline, {.friction = 0.2F, .bounce = 0.2F}, sceneryGroup};
+    return {.type = BodyType::static_,
+            .outline = outline,
+            .material = {.friction = 0.2F, .bounce = 0.2F},
+            .group = sceneryGroup,
+            .isBoundary = true};
 }
 
 constexpr Outline floorOutline = polygon({{-255, -22}, {255, -22}, {255, 18}, {-255, 18}});

@@ -1,5 +1,7 @@
 #include "engine/physics/escapes.h"
 
+#include "engine/physics/physics_node.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -33,14 +35,25 @@ bool isSolidFor(const b2Fixture& fixture, const b2Body& body) {
     return false;
 }
 
-/// Finds a solid edge that a path crosses on its way in. Box2D reports none for a path that starts
+bool isBoundary(b2Fixture& fixture) {
+    const auto* node =
+        reinterpret_cast<const PhysicsNode*>(fixture.GetBody()->GetUserData().pointer);
+    return node != nullptr && node->body() != nullptr && node->body()->isBoundary;
+}
+
+/// What a way out may pass through. Nothing solid at first; a body hemmed in all round may be
+/// lifted over scenery, but never across the walls, floor or surface of the play field.
+enum class Barrier { anythingSolid, boundaries };
+
+/// Finds a barrier that a path crosses on its way in. Box2D reports none for a path that starts
 /// inside a shape, so a way out of the shape that the body is in is open.
 class Crossing final : public b2RayCastCallback {
 public:
-    explicit Crossing(const b2Body& body) : body_(body) {}
+    Crossing(const b2Body& body, Barrier barrier) : body_(body), barrier_(barrier) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
         if (!isSolidFor(*fixture, body_)) return -1;
+        if (barrier_ == Barrier::boundaries && !isBoundary(*fixture)) return -1;
         found = true;
         return 0;
     }
@@ -49,6 +62,7 @@ public:
 
 private:
     const b2Body& body_;
+    Barrier barrier_;
 };
 
 /// Whether the body, at this place, would overlap anything solid.
@@ -76,10 +90,10 @@ private:
     const b2Transform& place_;
 };
 
-bool crossesSolid(const b2Body& body, b2Vec2 from, b2Vec2 to) {
+bool crosses(const b2Body& body, Barrier barrier, b2Vec2 from, b2Vec2 to) {
     // Box2D asserts on a path of no length, and nothing is crossed in a hundredth of a unit.
     if ((to - from).LengthSquared() <= b2_epsilon) return false;
-    Crossing crossing(body);
+    Crossing crossing(body, barrier);
     body.GetWorld()->RayCast(&crossing, from, to);
     return crossing.found;
 }
@@ -104,15 +118,15 @@ constexpr float searchStep = 0.1F;  // metres
 constexpr int searchRings = 40;
 constexpr int placesPerRing = 16;
 
-std::optional<b2Vec2> nearestFreePlace(const b2Body& body, b2Vec2 position, b2Vec2 centre,
-                                       float angle) {
+std::optional<b2Vec2> nearestFreePlace(const b2Body& body, Barrier barrier, b2Vec2 position,
+                                       b2Vec2 centre, float angle) {
     for (int ring = 0; ring <= searchRings; ++ring) {
         for (int i = 0; i < (ring == 0 ? 1 : placesPerRing); ++i) {
             const float heading = 2 * b2_pi * static_cast<float>(i) / placesPerRing;
             const b2Vec2 shift = searchStep * static_cast<float>(ring) *
                                  b2Vec2(std::cos(heading), std::sin(heading));
             const b2Transform place(position + shift, b2Rot(angle));
-            if (crossesSolid(body, centre, centre + shift)) continue;
+            if (crosses(body, barrier, centre, centre + shift)) continue;
             if (isFree(body, place)) return place.p;
         }
     }
@@ -122,22 +136,38 @@ std::optional<b2Vec2> nearestFreePlace(const b2Body& body, b2Vec2 position, b2Ve
 // Bodies that press on each other overlap by a fraction of a unit; this is a tenth of a metre.
 constexpr float deepestOverlap = 0.1F;
 
-/// How far the body has sunk into static scenery, by what Box2D found in the step.
+/// How far the body has sunk into static scenery where it is now. Box2D's own manifolds were found
+/// at the start of the last step, one step behind.
 float depthInSolid(const b2Body& body) {
     float depth = 0;
     for (const auto* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
-        const b2Contact& contact = *edge->contact;
-        if (edge->other->GetType() != b2_staticBody || !contact.IsTouching() ||
-            contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor()) {
-            continue;
-        }
-        b2WorldManifold manifold;
-        contact.GetWorldManifold(&manifold);
-        for (int32 i = 0; i < contact.GetManifold()->pointCount; ++i) {
-            depth = std::max(depth, -manifold.separations[i]);
+        b2Contact& contact = *edge->contact;
+        const b2Fixture& a = *contact.GetFixtureA();
+        const b2Fixture& b = *contact.GetFixtureB();
+        if (edge->other->GetType() != b2_staticBody || a.IsSensor() || b.IsSensor()) continue;
+        const b2Transform& placeOfA = a.GetBody()->GetTransform();
+        const b2Transform& placeOfB = b.GetBody()->GetTransform();
+        b2Manifold manifold;
+        contact.Evaluate(&manifold, placeOfA, placeOfB);
+        b2WorldManifold points;
+        points.Initialize(&manifold, placeOfA, a.GetShape()->m_radius, placeOfB,
+                          b.GetShape()->m_radius);
+        for (int32 i = 0; i < manifold.pointCount; ++i) {
+            depth = std::max(depth, -points.separations[i]);
         }
     }
     return depth;
+}
+
+/// The body and all that is jointed to it, directly or not.
+std::vector<b2Body*> jointGroupOf(b2Body& body) {
+    std::vector<b2Body*> group{&body};
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        for (auto* edge = group[i]->GetJointList(); edge != nullptr; edge = edge->next) {
+            if (std::ranges::find(group, edge->other) == group.end()) group.push_back(edge->other);
+        }
+    }
+    return group;
 }
 
 }  // namespace
@@ -159,25 +189,37 @@ void EscapeGuard::remember(b2World& world) {
 
 void EscapeGuard::bringBack() {
     placedByHand_.clear();
+    std::unordered_set<const b2Body*> moved;
     for (b2Body* body : awake_) {
         const Before& before = before_.at(body);
-        if (!before.mayBeBroughtBack || depthInSolid(*body) <= deepestOverlap) continue;
-        const auto place = nearestFreePlace(*body, before.position, before.centre, before.angle);
-        if (!place) continue;  // Hemmed in all round: Box2D may yet find a way.
-        moveTogether(*body, *place - before.position);
+        if (moved.contains(body) || !before.mayBeBroughtBack ||
+            depthInSolid(*body) <= deepestOverlap) {
+            continue;
+        }
+        const auto group = jointGroupOf(*body);
+        if (!mayLead(*body, group)) continue;
+        const auto placeBehind = [&](Barrier barrier) {
+            return nearestFreePlace(*body, barrier, before.position, before.centre, before.angle);
+        };
+        auto place = placeBehind(Barrier::anythingSolid);
+        if (!place) place = placeBehind(Barrier::boundaries);
+        if (!place) continue;  // Box2D may yet find a way.
+        moveTogether(group, *place - before.position);
+        moved.insert(group.begin(), group.end());
     }
 }
 
+// A light body, such as a link of a tentacle, is left to its joints, which pull it out with what
+// it hangs from: moving its heavy neighbours by its own way out would fling them about. Nor is a
+// group moved that is held by what did not move in the step.
+bool EscapeGuard::mayLead(const b2Body& body, const std::vector<b2Body*>& group) const {
+    return std::ranges::all_of(group, [&](b2Body* member) {
+        return before_.contains(member) && member->GetMass() <= body.GetMass();
+    });
+}
+
 // Whatever is jointed to the body goes with it, as it was before the step, or joints would tear.
-void EscapeGuard::moveTogether(b2Body& body, b2Vec2 shift) {
-    std::vector<b2Body*> group{&body};
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        for (auto* edge = group[i]->GetJointList(); edge != nullptr; edge = edge->next) {
-            if (std::ranges::find(group, edge->other) != group.end()) continue;
-            if (!before_.contains(edge->other)) return;  // Held by what does not move.
-            group.push_back(edge->other);
-        }
-    }
+void EscapeGuard::moveTogether(const std::vector<b2Body*>& group, b2Vec2 shift) {
     for (b2Body* member : group) {
         const Before& was = before_.at(member);
         member->SetTransform(was.position + shift, was.angle);

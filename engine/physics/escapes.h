@@ -8,11 +8,12 @@
 
 namespace gullywump {
 
-/// Box2D keeps fast bodies out of static ones, but a body that something solid grows over is
-/// pushed out whichever way is shortest, and that may be down through the floor. A body that a
-/// step leaves deep in solid static scenery goes back at rest to the nearest place that overlaps
-/// nothing solid and that its centre reaches from where it was before the step without crossing
-/// anything solid.
+/// Box2D keeps fast bodies out of static ones, but a body that something solid grows over, or that
+/// is squeezed into it, is pushed out whichever way is shortest, and that may be down through the
+/// floor or out through a wall. A body that a step leaves deep in solid static scenery goes back at
+/// rest, with all that is jointed to it, to the nearest place that overlaps nothing solid and that
+/// its centre reaches from where it was before the step without crossing anything solid; if it is
+/// hemmed in, without crossing the bounds of the play field.
 class EscapeGuard {
 public:
     /// Until the next step is over, leaves this body to Box2D: it was put there on purpose, or has
@@ -32,7 +33,8 @@ private:
         bool mayBeBroughtBack;
     };
 
-    void moveTogether(b2Body& body, b2Vec2 shift);
+    bool mayLead(const b2Body& body, const std::vector<b2Body*>& group) const;
+    void moveTogether(const std::vector<b2Body*>& group, b2Vec2 shift);
 
     std::vector<b2Body*> awake_;  ///< In Box2D's order, which the same game always gives.
     std::unordered_map<b2Body*, Before> before_;

@@ -45,6 +45,8 @@ struct BodyDefinition {
     bool isSensor = false;
     /// How hard it is to spin, in kg·m², if not what follows from its shape.
     std::optional<float> inertia;
+    /// Closes the play field: nothing that sinks into scenery is ever brought out across it.
+    bool isBoundary = false;
 };
 
 /// A group that may have a rigid body. The two move as one, whichever of them is moved; scaling

@@ -34,10 +34,6 @@ constexpr Vec2 dropKick{0, -30};
 
 constexpr int framesPerTrailBubble = 5;
 
-// Faster than this, a step takes him half his width or more, and he could pass a plank that moves
-// towards him. Box2D then checks his path through moving bodies too, which costs time.
-constexpr float bulletSpeed = 1000;
-
 constexpr float longestAim = 100;
 constexpr float aimPerGlowScale = 30;
 constexpr float shotImpulsePerUnit = 0.1F;
@@ -190,7 +186,6 @@ void Hero::swim() {
         push(strokeTowards(rocketTarget_));
         if (--rocketPower_ <= 0) thrust_ = Thrust::none;
     }
-    setBullet(length(linearVelocity()) > bulletSpeed);
 }
 
 void Hero::pulse() {

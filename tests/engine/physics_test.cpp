@@ -372,6 +372,38 @@ TEST_F(PhysicsWorld, ABodyThatSomethingSolidGrowsOverComesOutBesideItAndNotUnder
     }
 }
 
+TEST_F(PhysicsWorld, ABodyHemmedInAllRoundIsLiftedOverSceneryButNeverAcrossABoundary) {
+    world.setGravity({});
+    const auto addBar = [&](Box area, bool isBoundary = false) {
+        add({(area.left + area.right) / 2, (area.top + area.bottom) / 2},
+            {.type = BodyType::static_,
+             .outline = box({area.right - area.left, area.bottom - area.top}),
+             .isBoundary = isBoundary});
+    };
+    addBar({100, -100, 105, 100}, true);  // A thin wall, with open water just beyond it.
+    for (const Box bar : {Box{20, -100, 25, 100}, Box{20, -100, 100, -95}, Box{20, 95, 100, 100}}) {
+        addBar(bar);
+    }
+    Probe& ball = addBall({88, 0});
+    frames(5);
+    addBar({25, -95, 100, 95});  // Fills the cage, and the ball with it.
+    frames(30);
+    EXPECT_LT(ball.x(), 100);
+    EXPECT_TRUE(ball.x() < 20 || std::abs(ball.y()) > 100)
+        << testing::PrintToString(ball.position());
+}
+
+TEST_F(PhysicsWorld, ALightBodyThatSinksIntoSceneryIsLeftToItsJointAndMovesNothingHeavy) {
+    world.setGravity({});
+    Probe& heavy = add({0, 0}, {.outline = box({30, 30})});
+    Probe& light = add({25, 0}, {.outline = circle(5), .material = {.density = 0.01F}});
+    world.newPivot(heavy, light, {15, 0});
+    frames(5);
+    add({35, 0}, {.type = BodyType::static_, .outline = box({30, 40})});
+    frames(1);
+    EXPECT_THAT(heavy.position(), IsNear(Vec2{0, 0}, 1));
+}
+
 TEST_F(PhysicsWorld, NoNumberThatIsNotFiniteReachesBox2d) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
