@@ -118,14 +118,14 @@ constexpr float searchStep = 0.1F;  // metres
 constexpr int searchRings = 40;
 constexpr int placesPerRing = 16;
 
-std::optional<b2Vec2> nearestFreePlace(const b2Body& body, Barrier barrier, b2Vec2 position,
-                                       b2Vec2 centre, float angle) {
+std::optional<b2Vec2> nearestFreePlace(const b2Body& body, Barrier barrier, const b2Transform& from,
+                                       b2Vec2 centre) {
     for (int ring = 0; ring <= searchRings; ++ring) {
         for (int i = 0; i < (ring == 0 ? 1 : placesPerRing); ++i) {
             const float heading = 2 * b2_pi * static_cast<float>(i) / placesPerRing;
             const b2Vec2 shift = searchStep * static_cast<float>(ring) *
                                  b2Vec2(std::cos(heading), std::sin(heading));
-            const b2Transform place(position + shift, b2Rot(angle));
+            const b2Transform place(from.p + shift, from.q);
             if (crosses(body, barrier, centre, centre + shift)) continue;
             if (isFree(body, place)) return place.p;
         }
@@ -136,17 +136,23 @@ std::optional<b2Vec2> nearestFreePlace(const b2Body& body, Barrier barrier, b2Ve
 // Bodies that press on each other overlap by a fraction of a unit; this is a tenth of a metre.
 constexpr float deepestOverlap = 0.1F;
 
-/// How far the body has sunk into static scenery where it is now. Box2D's own manifolds were found
-/// at the start of the last step, one step behind.
-float depthInSolid(const b2Body& body) {
+/// How far the body, if it stood here, would sink into static scenery, leaving out what has just
+/// been put in its way. Box2D's own manifolds were found at the start of the last step, one step
+/// behind, so they are found afresh.
+float depthInSolid(const b2Body& body, const b2Transform& place,
+                   const std::unordered_set<const b2Body*>& leftOut = {}) {
     float depth = 0;
     for (const auto* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
         b2Contact& contact = *edge->contact;
         const b2Fixture& a = *contact.GetFixtureA();
         const b2Fixture& b = *contact.GetFixtureB();
-        if (edge->other->GetType() != b2_staticBody || a.IsSensor() || b.IsSensor()) continue;
-        const b2Transform& placeOfA = a.GetBody()->GetTransform();
-        const b2Transform& placeOfB = b.GetBody()->GetTransform();
+        if (edge->other->GetType() != b2_staticBody || leftOut.contains(edge->other) ||
+            a.IsSensor() || b.IsSensor()) {
+            continue;
+        }
+        const bool isA = a.GetBody() == &body;
+        const b2Transform& placeOfA = isA ? place : a.GetBody()->GetTransform();
+        const b2Transform& placeOfB = isA ? b.GetBody()->GetTransform() : place;
         b2Manifold manifold;
         contact.Evaluate(&manifold, placeOfA, placeOfB);
         b2WorldManifold points;
@@ -177,29 +183,21 @@ void EscapeGuard::remember(b2World& world) {
     before_.clear();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody || !body->IsAwake()) continue;
-        // One that is deep in already was put there, and from inside no path out can be checked:
-        // Box2D eases it out.
-        const bool mayBeBroughtBack =
-            !placedByHand_.contains(body) && depthInSolid(*body) <= deepestOverlap;
         awake_.push_back(body);
-        before_.insert_or_assign(body, Before{body->GetWorldCenter(), body->GetPosition(),
-                                              body->GetAngle(), mayBeBroughtBack});
+        before_.insert_or_assign(
+            body, Before{body->GetWorldCenter(), body->GetPosition(), body->GetAngle()});
     }
 }
 
 void EscapeGuard::bringBack() {
-    placedByHand_.clear();
     std::unordered_set<const b2Body*> moved;
     for (b2Body* body : awake_) {
         const Before& before = before_.at(body);
-        if (moved.contains(body) || !before.mayBeBroughtBack ||
-            depthInSolid(*body) <= deepestOverlap) {
-            continue;
-        }
+        if (moved.contains(body) || !isNewlyDeep(*body)) continue;
         const auto group = jointGroupOf(*body);
         if (!mayLead(*body, group)) continue;
         const auto placeBehind = [&](Barrier barrier) {
-            return nearestFreePlace(*body, barrier, before.position, before.centre, before.angle);
+            return nearestFreePlace(*body, barrier, before.place(), before.centre);
         };
         auto place = placeBehind(Barrier::anythingSolid);
         if (!place) place = placeBehind(Barrier::boundaries);
@@ -207,6 +205,15 @@ void EscapeGuard::bringBack() {
         moveTogether(group, *place - before.position);
         moved.insert(group.begin(), group.end());
     }
+    placedByHand_.clear();
+}
+
+// One that was deep in already was put there, and from inside no path out can be checked: Box2D
+// eases it out.
+bool EscapeGuard::isNewlyDeep(const b2Body& body) const {
+    return !placedByHand_.contains(&body) &&
+           depthInSolid(body, body.GetTransform()) > deepestOverlap &&
+           depthInSolid(body, before_.at(&body).place(), placedByHand_) <= deepestOverlap;
 }
 
 // A light body, such as a link of a tentacle, is left to its joints, which pull it out with what

@@ -29,15 +29,17 @@ private:
     struct Before {
         b2Vec2 centre;
         b2Vec2 position;
-        float angle;
-        bool mayBeBroughtBack;
+        float angle;  ///< As Box2D keeps it, not wrapped: joint limits count whole turns.
+
+        b2Transform place() const { return {position, b2Rot(angle)}; }
     };
 
+    bool isNewlyDeep(const b2Body& body) const;
     bool mayLead(const b2Body& body, const std::vector<b2Body*>& group) const;
     void moveTogether(const std::vector<b2Body*>& group, b2Vec2 shift);
 
     std::vector<b2Body*> awake_;  ///< In Box2D's order, which the same game always gives.
-    std::unordered_map<b2Body*, Before> before_;
+    std::unordered_map<const b2Body*, Before> before_;
     std::unordered_set<const b2Body*> placedByHand_;
 };
 
