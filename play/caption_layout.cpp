@@ -60,7 +60,8 @@ Vec2 clearance(const Box& box, const Box& reach, std::span<const Box> taken, con
             if (!nearestUp && move.y < 0) nearestUp = move;
         }
     }
-    return *nearestUp;  // Above the highest of them, it is always clear.
+    // Above the highest of them it is always clear, and it may be there already.
+    return nearestUp.value_or(Vec2{0, 0});
 }
 
 }  // namespace gullywump
