@@ -108,6 +108,8 @@ TEST_F(Drawing, MovementOfNodesCamerasAndLinesIsDrawnBetweenTheLastTwoFrames) {
 
 TEST_F(Drawing, AFrameThatShowsWhatTheLastOneDidIsNotDrawnAgain) {
     Renderer& renderer = snapshot.renderer();
+    EXPECT_TRUE(renderer.drawStage(engine.stage, 1));
+    EXPECT_FALSE(renderer.drawStage(engine.stage, 1)) << "nor is a frame of nothing at all";
     Node& dot = newCircle(content, {100, 100}, 5, red);
     auto& line = make<Line>(content, Segment{{300, 100}, {300, 200}}, Stroke{blue, 6});
     EXPECT_TRUE(renderer.drawStage(engine.stage, 1));
