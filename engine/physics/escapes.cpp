@@ -41,12 +41,10 @@ bool isBoundary(b2Fixture& fixture) {
     return node != nullptr && node->body() != nullptr && node->body()->isBoundary;
 }
 
-/// What a way out may pass through. Nothing solid at first; a body hemmed in all round may be
-/// lifted over scenery, but never across the walls, floor or surface of the play field.
-enum class Barrier { anythingSolid, boundaries };
-
 /// Finds a barrier that a path crosses on its way in. Box2D reports none for a path that starts
 /// inside a shape, so a way out of the shape that the body is in is open.
+using Barrier = EscapeGuard::Barrier;
+
 class Crossing final : public b2RayCastCallback {
 public:
     Crossing(const b2Body& body, Barrier barrier) : body_(body), barrier_(barrier) {}
@@ -113,25 +111,10 @@ bool isFree(const b2Body& body, const b2Transform& place) {
     return !overlap.found;
 }
 
-// Rings of places round where it was, nearest first, each reached without crossing anything solid.
+// Rings of places round where it was, nearest first.
 constexpr float searchStep = 0.1F;  // metres
 constexpr int searchRings = 40;
 constexpr int placesPerRing = 16;
-
-std::optional<b2Vec2> nearestFreePlace(const b2Body& body, Barrier barrier, const b2Transform& from,
-                                       b2Vec2 centre) {
-    for (int ring = 0; ring <= searchRings; ++ring) {
-        for (int i = 0; i < (ring == 0 ? 1 : placesPerRing); ++i) {
-            const float heading = 2 * b2_pi * static_cast<float>(i) / placesPerRing;
-            const b2Vec2 shift = searchStep * static_cast<float>(ring) *
-                                 b2Vec2(std::cos(heading), std::sin(heading));
-            const b2Transform place(from.p + shift, from.q);
-            if (crosses(body, barrier, centre, centre + shift)) continue;
-            if (isFree(body, place)) return place.p;
-        }
-    }
-    return std::nullopt;
-}
 
 // Bodies that press on each other overlap by a fraction of a unit; this is a tenth of a metre.
 constexpr float deepestOverlap = 0.1F;
@@ -140,14 +123,15 @@ constexpr float deepestOverlap = 0.1F;
 /// been put in its way. Box2D's own manifolds were found at the start of the last step, one step
 /// behind, so they are found afresh.
 float depthInSolid(const b2Body& body, const b2Transform& place,
-                   const std::unordered_set<const b2Body*>& leftOut = {}) {
+                   const std::unordered_set<const b2Body*>* leftOut = nullptr) {
     float depth = 0;
     for (const auto* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
         b2Contact& contact = *edge->contact;
         const b2Fixture& a = *contact.GetFixtureA();
         const b2Fixture& b = *contact.GetFixtureB();
-        if (edge->other->GetType() != b2_staticBody || leftOut.contains(edge->other) ||
-            a.IsSensor() || b.IsSensor()) {
+        if (edge->other->GetType() != b2_staticBody ||
+            (leftOut != nullptr && leftOut->contains(edge->other)) || a.IsSensor() ||
+            b.IsSensor()) {
             continue;
         }
         const bool isA = a.GetBody() == &body;
@@ -180,58 +164,83 @@ std::vector<b2Body*> jointGroupOf(b2Body& body) {
 
 void EscapeGuard::remember(b2World& world) {
     awake_.clear();
-    before_.clear();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody || !body->IsAwake()) continue;
-        awake_.push_back(body);
-        before_.insert_or_assign(
-            body, Before{body->GetWorldCenter(), body->GetPosition(), body->GetAngle()});
+        awake_.push_back({body, body->GetWorldCenter(), body->GetPosition(), body->GetAngle()});
     }
 }
 
 void EscapeGuard::bringBack() {
-    std::unordered_set<const b2Body*> moved;
-    for (b2Body* body : awake_) {
-        const Before& before = before_.at(body);
-        if (moved.contains(body) || !isNewlyDeep(*body)) continue;
-        const auto group = jointGroupOf(*body);
-        if (!mayLead(*body, group)) continue;
-        const auto placeBehind = [&](Barrier barrier) {
-            return nearestFreePlace(*body, barrier, before.place(), before.centre);
-        };
-        auto place = placeBehind(Barrier::anythingSolid);
-        if (!place) place = placeBehind(Barrier::boundaries);
-        if (!place) continue;  // Box2D may yet find a way.
-        moveTogether(group, *place - before.position);
-        moved.insert(group.begin(), group.end());
+    moved_.clear();
+    for (const Before& each : awake_) {
+        if (std::ranges::find(moved_, each.body) != moved_.end() || !isNewlyDeep(each)) continue;
+        const auto group = groupAsItWas(*each.body);
+        if (!group || !mayLead(each, *group)) continue;
+        auto shift = nearestFreeShift(each, Barrier::anythingSolid);
+        if (!shift) shift = nearestFreeShift(each, Barrier::boundaries);
+        if (!shift) continue;  // Box2D may yet find a way.
+        moveTogether(*group, *shift);
+        for (const Before& member : *group) moved_.push_back(member.body);
     }
     placedByHand_.clear();
 }
 
+const EscapeGuard::Before* EscapeGuard::asItWas(const b2Body& body) const {
+    const auto found = std::ranges::find(awake_, &body, &Before::body);
+    return found != awake_.end() ? &*found : nullptr;
+}
+
 // One that was deep in already was put there, and from inside no path out can be checked: Box2D
 // eases it out.
-bool EscapeGuard::isNewlyDeep(const b2Body& body) const {
-    return !placedByHand_.contains(&body) &&
-           depthInSolid(body, body.GetTransform()) > deepestOverlap &&
-           depthInSolid(body, before_.at(&body).place(), placedByHand_) <= deepestOverlap;
+bool EscapeGuard::isNewlyDeep(const Before& was) const {
+    return !placedByHand_.contains(was.body) &&
+           depthInSolid(*was.body, was.body->GetTransform()) > deepestOverlap &&
+           depthInSolid(*was.body, was.place(), &placedByHand_) <= deepestOverlap;
+}
+
+// The body and all that is jointed to it, as they were before the step; none, if any of them is
+// held by what did not move in it.
+std::optional<std::vector<EscapeGuard::Before>> EscapeGuard::groupAsItWas(b2Body& body) const {
+    std::vector<Before> group;
+    for (const b2Body* member : jointGroupOf(body)) {
+        const Before* was = asItWas(*member);
+        if (was == nullptr) return std::nullopt;
+        group.push_back(*was);
+    }
+    return group;
 }
 
 // A light body, such as a link of a tentacle, is left to its joints, which pull it out with what
-// it hangs from: moving its heavy neighbours by its own way out would fling them about. Nor is a
-// group moved that is held by what did not move in the step.
-bool EscapeGuard::mayLead(const b2Body& body, const std::vector<b2Body*>& group) const {
-    return std::ranges::all_of(group, [&](b2Body* member) {
-        return before_.contains(member) && member->GetMass() <= body.GetMass();
+// it hangs from: moving its heavy neighbours by its own way out would fling them about.
+bool EscapeGuard::mayLead(const Before& leader, std::span<const Before> group) {
+    return std::ranges::all_of(group, [&](const Before& member) {
+        return member.body->GetMass() <= leader.body->GetMass();
     });
 }
 
+// The nearest place for the leader that overlaps nothing solid and that its centre reaches without
+// crossing a barrier.
+std::optional<b2Vec2> EscapeGuard::nearestFreeShift(const Before& leader, Barrier barrier) {
+    for (int ring = 0; ring <= searchRings; ++ring) {
+        for (int i = 0; i < (ring == 0 ? 1 : placesPerRing); ++i) {
+            const float heading = 2 * b2_pi * static_cast<float>(i) / placesPerRing;
+            const b2Vec2 shift = searchStep * static_cast<float>(ring) *
+                                 b2Vec2(std::cos(heading), std::sin(heading));
+            if (crosses(*leader.body, barrier, leader.centre, leader.centre + shift)) continue;
+            const b2Transform place(leader.position + shift, b2Rot(leader.angle));
+            // Not `shift` itself: its rounding in the sum is what recorded games were played with.
+            if (isFree(*leader.body, place)) return place.p - leader.position;
+        }
+    }
+    return std::nullopt;
+}
+
 // Whatever is jointed to the body goes with it, as it was before the step, or joints would tear.
-void EscapeGuard::moveTogether(const std::vector<b2Body*>& group, b2Vec2 shift) {
-    for (b2Body* member : group) {
-        const Before& was = before_.at(member);
-        member->SetTransform(was.position + shift, was.angle);
-        member->SetLinearVelocity({0, 0});
-        member->SetAngularVelocity(0);
+void EscapeGuard::moveTogether(std::span<const Before> group, b2Vec2 shift) {
+    for (const Before& member : group) {
+        member.body->SetTransform(member.position + shift, member.angle);
+        member.body->SetLinearVelocity({0, 0});
+        member.body->SetAngularVelocity(0);
     }
 }
 

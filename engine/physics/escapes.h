@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace gullywump {
 /// floor or out through a wall. A body that a step leaves deep in solid static scenery goes back at
 /// rest, with all that is jointed to it, to the nearest place that overlaps nothing solid and that
 /// its centre reaches from where it was before the step without crossing anything solid; if it is
-/// hemmed in, without crossing the bounds of the play field.
+/// hemmed in, without crossing the bounds of the play field. A body lighter than something jointed
+/// to it, and a group held by a body that did not move in the step, are left to Box2D.
 class EscapeGuard {
 public:
     /// Until the next step is over, leaves this body to Box2D: it was put there on purpose, or has
@@ -25,8 +27,13 @@ public:
     /// After it.
     void bringBack();
 
+    /// What a way out may pass through. Nothing solid at first; a body hemmed in all round may be
+    /// lifted over scenery, but never across the walls, floor or surface of the play field.
+    enum class Barrier { anythingSolid, boundaries };
+
 private:
     struct Before {
+        b2Body* body;
         b2Vec2 centre;
         b2Vec2 position;
         float angle;  ///< As Box2D keeps it, not wrapped: joint limits count whole turns.
@@ -34,12 +41,17 @@ private:
         b2Transform place() const { return {position, b2Rot(angle)}; }
     };
 
-    bool isNewlyDeep(const b2Body& body) const;
-    bool mayLead(const b2Body& body, const std::vector<b2Body*>& group) const;
-    void moveTogether(const std::vector<b2Body*>& group, b2Vec2 shift);
+    const Before* asItWas(const b2Body& body) const;
+    bool isNewlyDeep(const Before& was) const;
+    std::optional<std::vector<Before>> groupAsItWas(b2Body& body) const;
+    static bool mayLead(const Before& leader, std::span<const Before> group);
+    static std::optional<b2Vec2> nearestFreeShift(const Before& leader, Barrier barrier);
+    static void moveTogether(std::span<const Before> group, b2Vec2 shift);
 
-    std::vector<b2Body*> awake_;  ///< In Box2D's order, which the same game always gives.
-    std::unordered_map<const b2Body*, Before> before_;
+    /// Each awake body as it was before the step, in Box2D's order, which the same game always
+    /// gives. Kept from step to step, so that a step allocates nothing.
+    std::vector<Before> awake_;
+    std::vector<const b2Body*> moved_;
     std::unordered_set<const b2Body*> placedByHand_;
 };
 
