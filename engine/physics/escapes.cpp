@@ -176,8 +176,8 @@ void EscapeGuard::bringBack() {
         if (std::ranges::find(moved_, each.body) != moved_.end() || !isNewlyDeep(each)) continue;
         const auto group = groupAsItWas(*each.body);
         if (!group || !mayLead(each, *group)) continue;
-        auto shift = nearestFreeShift(each, Barrier::anythingSolid);
-        if (!shift) shift = nearestFreeShift(each, Barrier::boundaries);
+        auto shift = nearestFreeShift(each, *group, Barrier::anythingSolid);
+        if (!shift) shift = nearestFreeShift(each, *group, Barrier::boundaries);
         if (!shift) continue;  // Box2D may yet find a way.
         moveTogether(*group, *shift);
         for (const Before& member : *group) moved_.push_back(member.body);
@@ -219,14 +219,23 @@ bool EscapeGuard::mayLead(const Before& leader, std::span<const Before> group) {
 }
 
 // The nearest place for the leader that overlaps nothing solid and that its centre reaches without
-// crossing a barrier.
-std::optional<b2Vec2> EscapeGuard::nearestFreeShift(const Before& leader, Barrier barrier) {
+// crossing a barrier. The rest of its group goes along, and none of them crosses a boundary.
+std::optional<b2Vec2> EscapeGuard::nearestFreeShift(const Before& leader,
+                                                    std::span<const Before> group,
+                                                    Barrier barrier) {
+    const auto crossesBoundary = [](const Before& member, b2Vec2 shift) {
+        return crosses(*member.body, Barrier::boundaries, member.centre, member.centre + shift);
+    };
     for (int ring = 0; ring <= searchRings; ++ring) {
         for (int i = 0; i < (ring == 0 ? 1 : placesPerRing); ++i) {
             const float heading = 2 * b2_pi * static_cast<float>(i) / placesPerRing;
             const b2Vec2 shift = searchStep * static_cast<float>(ring) *
                                  b2Vec2(std::cos(heading), std::sin(heading));
-            if (crosses(*leader.body, barrier, leader.centre, leader.centre + shift)) continue;
+            if (crosses(*leader.body, barrier, leader.centre, leader.centre + shift) ||
+                std::ranges::any_of(
+                    group, [&](const Before& member) { return crossesBoundary(member, shift); })) {
+                continue;
+            }
             const b2Transform place(leader.position + shift, b2Rot(leader.angle));
             // Not `shift` itself: its rounding in the sum is what recorded games were played with.
             if (isFree(*leader.body, place)) return place.p - leader.position;

@@ -14,8 +14,9 @@ namespace gullywump {
 /// floor or out through a wall. A body that a step leaves deep in solid static scenery goes back at
 /// rest, with all that is jointed to it, to the nearest place that overlaps nothing solid and that
 /// its centre reaches from where it was before the step without crossing anything solid; if it is
-/// hemmed in, without crossing the bounds of the play field. A body lighter than something jointed
-/// to it, and a group held by a body that did not move in the step, are left to Box2D.
+/// hemmed in, without crossing the bounds of the play field. Nothing jointed to it is carried
+/// across those bounds either. A body lighter than something jointed to it, and a group held by a
+/// body that did not move in the step, are left to Box2D.
 class EscapeGuard {
 public:
     /// Until the next step is over, leaves this body to Box2D: it was put there on purpose, or has
@@ -45,7 +46,8 @@ private:
     bool isNewlyDeep(const Before& was) const;
     std::optional<std::vector<Before>> groupAsItWas(b2Body& body) const;
     static bool mayLead(const Before& leader, std::span<const Before> group);
-    static std::optional<b2Vec2> nearestFreeShift(const Before& leader, Barrier barrier);
+    static std::optional<b2Vec2> nearestFreeShift(const Before& leader,
+                                                  std::span<const Before> group, Barrier barrier);
     static void moveTogether(std::span<const Before> group, b2Vec2 shift);
 
     /// Each awake body as it was before the step, in Box2D's order, which the same game always

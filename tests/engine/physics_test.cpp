@@ -44,6 +44,12 @@ struct PhysicsWorld : testing::Test, BareEngine {
                    {.type = BodyType::static_, .outline = box({2000, 20}), .group = group});
     }
     Probe& addPost(Vec2 at) { return add(at, {.type = BodyType::static_, .outline = circle(2)}); }
+    /// Pinned to a heavy body, which it barely tugs.
+    Probe& addLightBall(Vec2 at, Probe& heavy, Vec2 pin) {
+        Probe& light = add(at, {.outline = circle(5), .material = {.density = 0.01F}});
+        world.newPivot(heavy, light, pin);
+        return light;
+    }
 
     /// A sleeper is no longer reported as pressing on anything.
     void letFallAsleep(Probe& probe) {
@@ -396,12 +402,24 @@ TEST_F(PhysicsWorld, ABodyHemmedInAllRoundIsLiftedOverSceneryButNeverAcrossABoun
 TEST_F(PhysicsWorld, ALightBodyThatSinksIntoSceneryIsLeftToItsJointAndMovesNothingHeavy) {
     world.setGravity({});
     Probe& heavy = add({0, 0}, {.outline = box({30, 30})});
-    Probe& light = add({25, 0}, {.outline = circle(5), .material = {.density = 0.01F}});
-    world.newPivot(heavy, light, {15, 0});
+    addLightBall({25, 0}, heavy, {15, 0});
     frames(5);
     add({35, 0}, {.type = BodyType::static_, .outline = box({30, 40})});
     frames(1);
     EXPECT_THAT(heavy.position(), IsNear(Vec2{0, 0}, 1));
+}
+
+TEST_F(PhysicsWorld, WhatIsJointedToABodyThatIsBroughtOutIsNeverCarriedAcrossABoundary) {
+    world.setGravity({});
+    add({202.5F, 0}, {.type = BodyType::static_, .outline = box({5, 200}), .isBoundary = true});
+    Probe& heavy = add({150, 0}, {.outline = box({20, 20})});
+    const Probe& light = addLightBall({190, 0}, heavy, {150, 0});
+    frames(5);
+    // Its nearest way out is to the right, which would take the light one beyond the wall.
+    add({146.5F, 0}, {.type = BodyType::static_, .outline = box({43, 40})});
+    frames(30);
+    EXPECT_LT(light.x(), 200);
+    EXPECT_LT(heavy.x(), 200);
 }
 
 TEST_F(PhysicsWorld, NoNumberThatIsNotFiniteReachesBox2d) {
