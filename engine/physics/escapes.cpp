@@ -1,7 +1,5 @@
 #include "engine/physics/escapes.h"
 
-#include "engine/physics/physics_node.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -35,23 +33,17 @@ bool isSolidFor(const b2Fixture& fixture, const b2Body& body) {
     return false;
 }
 
-bool isBoundary(b2Fixture& fixture) {
-    const auto* node =
-        reinterpret_cast<const PhysicsNode*>(fixture.GetBody()->GetUserData().pointer);
-    return node != nullptr && node->body() != nullptr && node->body()->isBoundary;
-}
+using Barrier = EscapeGuard::Barrier;
 
 /// Finds a barrier that a path crosses on its way in. Box2D reports none for a path that starts
 /// inside a shape, so a way out of the shape that the body is in is open.
-using Barrier = EscapeGuard::Barrier;
-
 class Crossing final : public b2RayCastCallback {
 public:
     Crossing(const b2Body& body, Barrier barrier) : body_(body), barrier_(barrier) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float) override {
         if (!isSolidFor(*fixture, body_)) return -1;
-        if (barrier_ == Barrier::boundaries && !isBoundary(*fixture)) return -1;
+        if (barrier_ == Barrier::boundaries && !EscapeGuard::isBoundary(*fixture)) return -1;
         found = true;
         return 0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_set>
@@ -23,6 +24,12 @@ public:
     /// just been made.
     void placedByHand(const b2Body& body) { placedByHand_.insert(&body); }
 
+    /// For the walls, floor and surface of the play field.
+    static void markAsBoundary(b2FixtureDef& fixture) { fixture.userData.pointer = boundaryMark; }
+    static bool isBoundary(b2Fixture& fixture) {
+        return fixture.GetUserData().pointer == boundaryMark;
+    }
+
     /// Before a step.
     void remember(b2World& world);
     /// After it.
@@ -33,6 +40,8 @@ public:
     enum class Barrier { anythingSolid, boundaries };
 
 private:
+    static constexpr std::uintptr_t boundaryMark = 1;
+
     struct Before {
         b2Body* body;
         b2Vec2 centre;

@@ -21,6 +21,7 @@ void addFixtures(b2Body& body, const BodyDefinition& definition) {
     fixture.filter.categoryBits = definition.group.category;
     fixture.filter.maskBits = definition.group.mask;
     fixture.isSensor = definition.isSensor;
+    if (definition.isBoundary) EscapeGuard::markAsBoundary(fixture);
 
     if (definition.outline.radius > 0) {
         b2CircleShape shape;
