@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/display/colour.h"
+#include "engine/host/sdl.h"
+
+namespace gullywump {
+
+/// Paints pictures and coloured triangles into 32-bit pixels on the CPU, as the graphics card
+/// would through SDL's renderer, for where there is no graphics card and its emulation costs far
+/// more.
+class Painter {
+public:
+    /// `canvas` holds 32 bits a pixel, XRGB8888 (SDL_PIXELFORMAT_RGB888) or ARGB8888; its top byte
+    /// is neither read nor kept meaningful.
+    explicit Painter(SDL_Surface& canvas);
+
+    /// Later drawing stays within `clip`, or anywhere on the canvas when it is null.
+    void clip(const SDL_Rect* clip);
+
+    /// The whole canvas, whatever the clip, like SDL_RenderClear.
+    void fill(Colour colour);
+
+    /// Like SDL_RenderCopyExF(renderer, texture, nullptr, &place, degrees, nullptr, SDL_FLIP_NONE)
+    /// with the texture's colour mod tint.red/green/blue and alpha mod tint.alpha.
+    /// `pixels` are SDL_PIXELFORMAT_ARGB8888 (straight, not premultiplied, alpha). `blends` is
+    /// false for a picture without an alpha channel, which SDL draws with SDL_BLENDMODE_NONE
+    /// (alpha mod then has no effect); true means SDL_BLENDMODE_BLEND. `isSharp` means nearest
+    /// sampling, and then `place` is on whole pixels, texel for pixel, and degrees is 0 (fast
+    /// path: a row copy or row blend); otherwise bilinear sampling with clamp to edge, as GL does,
+    /// and `place` may be fractional, scaled and turned (degrees clockwise on screen, about the
+    /// centre of `place`).
+    void picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
+                 Colour tint, bool isSharp);
+
+    /// Like SDL_RenderGeometry(renderer, nullptr, corners, n, indices, m) with the draw blend mode
+    /// SDL_BLENDMODE_BLEND: each triangle filled with its corners' colours interpolated across it.
+    void triangles(std::span<const SDL_Vertex> corners, std::span<const int> indices);
+
+private:
+    struct Source;
+
+    void upright(const Source& source, int x, int y);
+    template <bool isSmooth>
+    void mapped(const Source& source, const SDL_FRect& place, float degrees);
+    void triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+
+    std::uint32_t* row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+
+    std::uint32_t* pixels_;
+    int stride_;  ///< In pixels.
+    int width_;
+    int height_;
+    SDL_Rect clip_;
+};
+
+}  // namespace gullywump
