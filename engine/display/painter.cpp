@@ -14,28 +14,62 @@ namespace {
 constexpr std::uint32_t opaque = 0xFF000000;
 constexpr std::uint32_t lanes = 0x00FF00FF;
 
-/// x / 255, rounded, for any x up to 255 × 255.
-PER_PIXEL constexpr unsigned divide255(unsigned x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+/// Two pixels, a channel in each 16 bits, for arithmetic on all eight channels at once.
+using Pair = std::uint16_t __attribute__((vector_size(16)));
+using PairBytes = std::uint8_t __attribute__((vector_size(8)));
 
-/// The same for two numbers at once, one in each 16-bit half of `x`.
-PER_PIXEL constexpr std::uint32_t divide255Lanes(std::uint32_t x) {
-    x += 0x00800080;
-    return (x + (x >> 8 & lanes)) >> 8 & lanes;
+PER_PIXEL Pair widen(const std::uint32_t* two) {
+    PairBytes bytes;
+    std::memcpy(&bytes, two, sizeof bytes);
+    return __builtin_convertvector(bytes, Pair);
 }
 
-/// The red, green and blue of `colour` over those of `under`, at `alpha` out of 255: red with blue
-/// in one word, and green alone.
-PER_PIXEL std::uint32_t over(std::uint32_t colour, std::uint32_t under, unsigned alpha) {
-    const unsigned rest = 255 - alpha;
-    const std::uint32_t redBlue = divide255Lanes((colour & lanes) * alpha + (under & lanes) * rest);
-    const std::uint32_t green =
-        divide255Lanes((colour >> 8 & 0xFF) * alpha + (under >> 8 & 0xFF) * rest);
-    return opaque | redBlue | green << 8;
+PER_PIXEL void store(Pair pair, std::uint32_t* two) {
+    const auto bytes = __builtin_convertvector(pair, PairBytes);
+    std::memcpy(two, &bytes, sizeof bytes);
 }
 
-PER_PIXEL std::uint32_t tinted(std::uint32_t texel, Colour tint) {
-    return divide255((texel >> 16 & 0xFF) * tint.red) << 16 |
-           divide255((texel >> 8 & 0xFF) * tint.green) << 8 | divide255((texel & 0xFF) * tint.blue);
+/// x / 255, rounded, in each lane, for any x up to 255 × 255.
+PER_PIXEL Pair divide255(Pair x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+/// Paints colours with straight alpha over the canvas, or onto it when `blends` is false, tinted
+/// (and faded) by `tint` when `isTinted`.
+template <bool blends, bool isTinted>
+void paintRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint) {
+    const auto two = [&](const std::uint32_t* source, std::uint32_t* target) {
+        Pair colour = widen(source);
+        if constexpr (isTinted) colour = divide255(colour * tint);
+        if constexpr (blends) {
+            const Pair alpha = __builtin_shufflevector(colour, colour, 3, 3, 3, 3, 7, 7, 7, 7);
+            colour = divide255(colour * alpha + widen(target) * (255 - alpha));
+        }
+        store(colour, target);
+    };
+    constexpr int run = 8;
+    int i = 0;
+    for (; i + run <= count; i += run) {
+        if constexpr (blends) {
+            std::uint32_t seen = 0;
+            for (int k = 0; k < run; ++k) seen |= from[i + k];
+            if (seen >> 24 == 0) continue;  // Clear, as most of a picture's margin is.
+        }
+        for (int k = 0; k < run; k += 2) two(from + i + k, to + i + k);
+    }
+    if (i == count) return;
+    const int rest = count - i;
+    std::uint32_t source[run] = {};
+    std::uint32_t target[run] = {};
+    std::memcpy(source, from + i, rest * sizeof(std::uint32_t));
+    std::memcpy(target, to + i, rest * sizeof(std::uint32_t));
+    for (int k = 0; k < rest; k += 2) two(source + k, target + k);
+    std::memcpy(to + i, target, rest * sizeof(std::uint32_t));
+}
+
+void copyRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair /*tint*/) {
+    std::memcpy(to, from, count * sizeof(std::uint32_t));
 }
 
 /// `a` and `b` mixed, `weight` out of 256 of `b`, all four channels: two at a time in lanes.
@@ -47,8 +81,6 @@ PER_PIXEL std::uint32_t mix(std::uint32_t a, std::uint32_t b, unsigned weight) {
         ((a >> 8 & lanes) * rest + (b >> 8 & lanes) * weight + 0x00800080) & ~lanes;
     return redBlue | alphaGreen;
 }
-
-bool isWhite(Colour tint) { return tint.red == 255 && tint.green == 255 && tint.blue == 255; }
 
 /// Narrows the pixels [first, end) of a row to those whose centre x + 0.5 has
 /// 0 <= slope × (x + 0.5) + offset < limit.
@@ -82,55 +114,43 @@ bool isAbove(const SDL_Vertex* a, const SDL_Vertex* b) {
 /// 16.16 fixed point.
 constexpr double one = 65536;
 
+/// Rounded to fixed point, for values well within its range.
+std::int64_t fixed(double value) {
+    return static_cast<std::int64_t>(std::floor(value * one + 0.5));
+}
+
+/// Turned and scaled pictures and triangles are painted a stretch of a row at a time: worked out
+/// into a buffer, then painted from it in one go.
+constexpr int stretch = 64;
+
 /// Beyond this, a place or a corner is taken for nonsense and left undrawn.
 constexpr float far = 1 << 24;
 
 }  // namespace
 
 struct Painter::Source {
-    const std::uint32_t* texels;
-    int stride;  ///< In texels.
-    int width;
-    int height;
-    bool blends;
-    Colour tint;
+    Source(const SDL_Surface& pixels, bool blends, Colour tint)
+        : texels(static_cast<const std::uint32_t*>(pixels.pixels)), stride(pixels.pitch / 4),
+          width(pixels.w), height(pixels.h), tint{tint.blue, tint.green, tint.red, tint.alpha,
+                                                  tint.blue, tint.green, tint.red, tint.alpha} {
+        const bool isWhite = tint.red == 255 && tint.green == 255 && tint.blue == 255;
+        if (!blends) {
+            paint = isWhite ? copyRun : paintRun<false, true>;
+        } else {
+            paint = isWhite && tint.alpha == 255 ? paintRun<true, false> : paintRun<true, true>;
+        }
+    }
 
     const std::uint32_t* row(int y) const {
         return texels + static_cast<std::ptrdiff_t>(y) * stride;
     }
 
-    /// Paints `texel` over `to`, as the picture's blend mode and tint say, for each kind of
-    /// picture its own loop.
-    template <class Paint>
-    void choose(Paint paint) const {
-        const bool isTinted = !isWhite(tint);
-        if (!blends && !isTinted) {
-            paint([](std::uint32_t texel, std::uint32_t& to) { to = texel; });
-        } else if (!blends) {
-            paint([this](std::uint32_t texel, std::uint32_t& to) {
-                to = opaque | tinted(texel, tint);
-            });
-        } else if (!isTinted && tint.alpha == 255) {
-            paint([](std::uint32_t texel, std::uint32_t& to) {
-                const unsigned alpha = texel >> 24;
-                if (alpha == 255) {
-                    to = texel;
-                } else if (alpha != 0) {
-                    to = over(texel, to, alpha);
-                }
-            });
-        } else if (!isTinted) {
-            paint([fade = tint.alpha](std::uint32_t texel, std::uint32_t& to) {
-                const unsigned alpha = divide255((texel >> 24) * fade);
-                if (alpha != 0) to = over(texel, to, alpha);
-            });
-        } else {
-            paint([this](std::uint32_t texel, std::uint32_t& to) {
-                const unsigned alpha = divide255((texel >> 24) * tint.alpha);
-                if (alpha != 0) to = over(tinted(texel, tint), to, alpha);
-            });
-        }
-    }
+    const std::uint32_t* texels;
+    int stride;  ///< In texels.
+    int width;
+    int height;
+    Pair tint;
+    void (*paint)(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint);
 };
 
 Painter::Painter(SDL_Surface& canvas)
@@ -160,12 +180,7 @@ void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& p
           isSound(degrees) && place.w > 0 && place.h > 0)) {
         return;
     }
-    const Source source{static_cast<const std::uint32_t*>(pixels.pixels),
-                        pixels.pitch / 4,
-                        pixels.w,
-                        pixels.h,
-                        blends,
-                        tint};
+    const Source source(pixels, blends, tint);
     // Unscaled on whole pixels, smooth sampling falls on texel centres and is a copy too.
     const bool isUpright = degrees == 0 && place.w == static_cast<float>(pixels.w) &&
                            place.h == static_cast<float>(pixels.h) &&
@@ -185,17 +200,9 @@ void Painter::upright(const Source& source, int x, int y) {
     if (!SDL_IntersectRect(&place, &clip_, &shown)) return;
     const std::uint32_t* from = source.row(shown.y - y) + (shown.x - x);
     std::uint32_t* to = row(shown.y) + shown.x;
-    if (!source.blends && isWhite(source.tint)) {
-        for (int i = 0; i < shown.h; ++i, from += source.stride, to += stride_) {
-            std::memcpy(to, from, shown.w * sizeof(std::uint32_t));
-        }
-        return;
+    for (int i = 0; i < shown.h; ++i, from += source.stride, to += stride_) {
+        source.paint(from, to, shown.w, source.tint);
     }
-    source.choose([&](auto paint) {
-        for (int i = 0; i < shown.h; ++i, from += source.stride, to += stride_) {
-            for (int j = 0; j < shown.w; ++j) paint(from[j], to[j]);
-        }
-    });
 }
 
 template <bool isSmooth>
@@ -238,8 +245,8 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
 
     // Sampled at (u - 0.5, v - 0.5); the step to the next texel stays 0 on a picture one wide, and
     // clamping the sample to just short of the last texel keeps both within it.
-    const std::int64_t du = std::llround(uX * one);
-    const std::int64_t dv = std::llround(vX * one);
+    const std::int64_t du = fixed(uX);
+    const std::int64_t dv = fixed(vX);
     const std::int64_t lastU = std::max<std::int64_t>(0, (std::int64_t{source.width} - 1) << 16);
     const std::int64_t lastV = std::max<std::int64_t>(0, (std::int64_t{source.height} - 1) << 16);
     const int nextU = source.width > 1 ? 1 : 0;
@@ -247,8 +254,24 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
     const bool stepsWhole = (du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0;
     const double half = isSmooth ? 0.5 : 0;
 
-    source.choose([&](auto paint) {
-        for (int y = top; y < bottom; ++y) {
+    // Taken in bands of rows, a stretch of each at a time, so that a turned picture read down its
+    // columns finds them still in the cache.
+    struct Span {
+        int y;
+        int start;
+        int end;
+        std::int64_t u;
+        std::int64_t v;
+        bool isOnTexels;
+    };
+    constexpr int band = 16;
+    Span spans[band];
+    std::uint32_t sampled[stretch];
+    for (int bandTop = top; bandTop < bottom; bandTop += band) {
+        int count = 0;
+        int left = clip_.x + clip_.w;
+        int right = clip_.x;
+        for (int y = bandTop; y < std::min(bottom, bandTop + band); ++y) {
             const double centre = y + 0.5;
             const double uOffset = uY * centre + uAt;
             const double vOffset = vY * centre + vAt;
@@ -257,44 +280,52 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
             narrow(uX, uOffset, source.width, first, end);
             narrow(vX, vOffset, source.height, first, end);
             if (first >= end) continue;
-            const int start = static_cast<int>(first);
-            const int count = static_cast<int>(end) - start;
-            const double u = std::clamp(uX * (start + 0.5) + uOffset, -1.0, source.width + 1.0);
-            const double v = std::clamp(vX * (start + 0.5) + vOffset, -1.0, source.height + 1.0);
-            std::int64_t su = std::llround((u - half) * one);
-            std::int64_t sv = std::llround((v - half) * one);
-            std::uint32_t* to = row(y) + start;
-
-            if (!isSmooth || (stepsWhole && (su & 0xFFFF) == 0 && (sv & 0xFFFF) == 0)) {
-                // On texel centres, or sharp: each pixel takes one texel.
-                const std::int64_t lastTexelU = lastU | 0xFFFF;
-                const std::int64_t lastTexelV = lastV | 0xFFFF;
-                for (int i = 0; i < count; ++i, su += du, sv += dv) {
-                    const auto texelU =
-                        static_cast<int>(std::clamp<std::int64_t>(su, 0, lastTexelU) >> 16);
-                    const auto texelV =
-                        static_cast<int>(std::clamp<std::int64_t>(sv, 0, lastTexelV) >> 16);
-                    paint(source.row(texelV)[texelU], to[i]);
+            const double u = std::clamp(uX * (first + 0.5) + uOffset, -1.0, source.width + 1.0);
+            const double v = std::clamp(vX * (first + 0.5) + vOffset, -1.0, source.height + 1.0);
+            Span& span = spans[count++];
+            span = {y,
+                    static_cast<int>(first),
+                    static_cast<int>(end),
+                    fixed(u - half),
+                    fixed(v - half),
+                    false};
+            span.isOnTexels =
+                !isSmooth || (stepsWhole && (span.u & 0xFFFF) == 0 && (span.v & 0xFFFF) == 0);
+            left = std::min(left, span.start);
+            right = std::max(right, span.end);
+        }
+        for (int x = left; x < right; x += stretch) {
+            for (Span& span : std::span(spans, count)) {
+                const int start = std::max(x, span.start);
+                const int length = std::min(x + stretch, span.end) - start;
+                if (length <= 0) continue;
+                std::int64_t su = span.u + (start - span.start) * du;
+                std::int64_t sv = span.v + (start - span.start) * dv;
+                if (span.isOnTexels) {
+                    // On texel centres, or sharp: each pixel takes one texel.
+                    for (int i = 0; i < length; ++i, su += du, sv += dv) {
+                        const auto texelU = std::clamp<std::int64_t>(su, 0, lastU | 0xFFFF) >> 16;
+                        const auto texelV = std::clamp<std::int64_t>(sv, 0, lastV | 0xFFFF) >> 16;
+                        sampled[i] = source.row(static_cast<int>(texelV))[texelU];
+                    }
+                } else {
+                    const std::int64_t highU = std::max<std::int64_t>(0, lastU - 1);
+                    const std::int64_t highV = std::max<std::int64_t>(0, lastV - 1);
+                    for (int i = 0; i < length; ++i, su += du, sv += dv) {
+                        const std::int64_t cu = std::clamp<std::int64_t>(su, 0, highU);
+                        const std::int64_t cv = std::clamp<std::int64_t>(sv, 0, highV);
+                        const std::uint32_t* near =
+                            source.row(static_cast<int>(cv >> 16)) + (cu >> 16);
+                        const auto across = static_cast<unsigned>(cu >> 8 & 0xFF);
+                        const auto down = static_cast<unsigned>(cv >> 8 & 0xFF);
+                        sampled[i] = mix(mix(near[0], near[nextU], across),
+                                         mix(near[nextV], near[nextV + nextU], across), down);
+                    }
                 }
-                continue;
-            }
-            const std::int64_t highU = std::max<std::int64_t>(0, lastU - 1);
-            const std::int64_t highV = std::max<std::int64_t>(0, lastV - 1);
-            for (int i = 0; i < count; ++i, su += du, sv += dv) {
-                const std::int64_t cu = std::clamp<std::int64_t>(su, 0, highU);
-                const std::int64_t cv = std::clamp<std::int64_t>(sv, 0, highV);
-                const std::uint32_t* near = source.row(static_cast<int>(cv >> 16)) + (cu >> 16);
-                const std::uint32_t a = near[0];
-                const std::uint32_t b = near[nextU];
-                const std::uint32_t c = near[nextV];
-                const std::uint32_t d = near[nextV + nextU];
-                if (((a | b | c | d) >> 24) == 0) continue;
-                const auto across = static_cast<unsigned>(cu >> 8 & 0xFF);
-                const auto down = static_cast<unsigned>(cv >> 8 & 0xFF);
-                paint(mix(mix(a, b, across), mix(c, d, across), down), to[i]);
+                source.paint(sampled, row(span.y) + start, length, source.tint);
             }
         }
-    });
+    }
 }
 
 void Painter::triangles(std::span<const SDL_Vertex> corners, std::span<const int> indices) {
@@ -339,19 +370,24 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
         double at;
         double acrossX;
         double acrossY;
+        std::int32_t step;
     };
     const auto plane = [&](Uint8 SDL_Color::*channel) {
         const double at = corner[0]->color.*channel;
         const double to1 = corner[1]->color.*channel - at;
         const double to2 = corner[2]->color.*channel - at;
-        return Plane{at, (to1 * y2 - to2 * y1) / area, (to2 * x1 - to1 * x2) / area};
+        const double acrossX = (to1 * y2 - to2 * y1) / area;
+        return Plane{at, acrossX, (to2 * x1 - to1 * x2) / area,
+                     static_cast<std::int32_t>(fixed(std::clamp(acrossX, -255.0, 255.0)))};
     };
-    const Plane planes[] = {plane(&SDL_Color::r), plane(&SDL_Color::g), plane(&SDL_Color::b),
+    // In the order of a pixel's bytes: blue, green, red, alpha.
+    const Plane planes[] = {plane(&SDL_Color::b), plane(&SDL_Color::g), plane(&SDL_Color::r),
                             plane(&SDL_Color::a)};
 
     const int top = static_cast<int>(std::max<double>(clip_.y, std::ceil(high.y - 0.5)));
     const int bottom =
         static_cast<int>(std::min<double>(clip_.y + clip_.h, std::ceil(low.y - 0.5)));
+    std::uint32_t colours[stretch];
     for (int y = top; y < bottom; ++y) {
         const double centre = y + 0.5;
         const double longEdge = crossing(high, low, centre);
@@ -364,7 +400,9 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
             static_cast<int>(std::min<double>(clip_.x + clip_.w, std::ceil(right - 0.5)));
         if (start >= end) continue;
 
-        // Fixed point from the span's ends, each within 0 to 255, so that no step strays out.
+        // Each channel in fixed point, a half added for rounding. Every centre painted lies within
+        // the triangle, so its value within the corners'; should rounding carry the far end of
+        // the row beyond 0 to 255, the step is made to land on it.
         const int last = end - 1 - start;
         std::int32_t value[4];
         std::int32_t step[4];
@@ -373,22 +411,23 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
             const auto at = [&](int x) {
                 const double exact =
                     p.at + p.acrossX * (x + 0.5 - high.x) + p.acrossY * (centre - high.y);
-                return static_cast<std::int32_t>(std::lround(std::clamp(exact, 0.0, 255.0) * one)) +
-                       (1 << 15);
+                return static_cast<std::int32_t>(fixed(std::clamp(exact, 0.0, 255.0))) + (1 << 15);
             };
             value[k] = at(start);
-            step[k] = last > 0 ? (at(end - 1) - value[k]) / last : 0;
+            step[k] = p.step;
+            const std::int64_t reach = value[k] + std::int64_t{p.step} * last;
+            if (reach < 0 || reach >= 256 << 16) step[k] = (at(end - 1) - value[k]) / last;
         }
-        std::uint32_t* to = row(y);
-        for (int x = start; x < end; ++x) {
-            const auto alpha = static_cast<unsigned>(value[3] >> 16);
-            if (alpha != 0) {
-                const std::uint32_t colour = (static_cast<std::uint32_t>(value[0]) & 0xFF0000) |
-                                             (static_cast<std::uint32_t>(value[1]) >> 8 & 0xFF00) |
-                                             static_cast<std::uint32_t>(value[2]) >> 16;
-                to[x] = over(colour, to[x], alpha);
+        for (int x = start; x < end; x += stretch) {
+            const int length = std::min(stretch, end - x);
+            for (int i = 0; i < length; ++i) {
+                colours[i] = static_cast<std::uint32_t>(value[3] >> 16) << 24 |
+                             static_cast<std::uint32_t>(value[2] >> 16) << 16 |
+                             static_cast<std::uint32_t>(value[1] >> 16) << 8 |
+                             static_cast<std::uint32_t>(value[0] >> 16);
+                for (int k = 0; k < 4; ++k) value[k] += step[k];
             }
-            for (int k = 0; k < 4; ++k) value[k] += step[k];
+            paintRun<true, false>(colours, row(y) + x, length, Pair{});
         }
     }
 }
