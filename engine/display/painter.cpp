@@ -12,7 +12,6 @@ namespace {
 #define PER_PIXEL [[gnu::always_inline]] inline
 
 constexpr std::uint32_t opaque = 0xFF000000;
-constexpr std::uint32_t lanes = 0x00FF00FF;
 
 /// Two pixels, a channel in each 16 bits, for arithmetic on all eight channels at once.
 using Pair = std::uint16_t __attribute__((vector_size(16)));
@@ -72,14 +71,21 @@ void copyRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair /*tin
     std::memcpy(to, from, count * sizeof(std::uint32_t));
 }
 
-/// `a` and `b` mixed, `weight` out of 256 of `b`, all four channels: two at a time in lanes.
-PER_PIXEL std::uint32_t mix(std::uint32_t a, std::uint32_t b, unsigned weight) {
-    const unsigned rest = 256 - weight;
-    const std::uint32_t redBlue =
-        ((a & lanes) * rest + (b & lanes) * weight + 0x00800080) >> 8 & lanes;
-    const std::uint32_t alphaGreen =
-        ((a >> 8 & lanes) * rest + (b >> 8 & lanes) * weight + 0x00800080) & ~lanes;
-    return redBlue | alphaGreen;
+/// The picture at a point between four texels, from `near` the nearest above and to the left:
+/// mixed first down, `down` out of 256 toward those below, then `across` toward those right.
+PER_PIXEL std::uint32_t mixed(const std::uint32_t* near, int nextU, int nextV, unsigned across,
+                              unsigned down) {
+    const std::uint32_t above[] = {near[0], near[nextU]};
+    const std::uint32_t below[] = {near[nextV], near[nextV + nextU]};
+    const auto up = static_cast<std::uint16_t>(256 - down);
+    const Pair column =
+        (widen(above) * up + widen(below) * static_cast<std::uint16_t>(down) + 128) >> 8;
+    const auto left = static_cast<std::uint16_t>(256 - across);
+    const auto right = static_cast<std::uint16_t>(across);
+    const Pair sides = column * Pair{left, left, left, left, right, right, right, right};
+    std::uint32_t both[2];
+    store((sides + __builtin_shufflevector(sides, sides, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8, both);
+    return both[0];
 }
 
 /// Narrows the pixels [first, end) of a row to those whose centre x + 0.5 has
@@ -299,28 +305,42 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
                 const int start = std::max(x, span.start);
                 const int length = std::min(x + stretch, span.end) - start;
                 if (length <= 0) continue;
-                std::int64_t su = span.u + (start - span.start) * du;
-                std::int64_t sv = span.v + (start - span.start) * dv;
+                const std::int64_t su = span.u + (start - span.start) * du;
+                const std::int64_t sv = span.v + (start - span.start) * dv;
+                // Samples within [0, high] need no clamping to the edge, and lie in one stretch
+                // between those that do.
+                const auto sample = [&](std::int64_t highU, std::int64_t highV, auto take) {
+                    const auto isWithin = [&](int i) {
+                        const std::int64_t u = su + i * du;
+                        const std::int64_t v = sv + i * dv;
+                        return u >= 0 && u <= highU && v >= 0 && v <= highV;
+                    };
+                    const auto clamped = [&](int i) {
+                        take(i, std::clamp<std::int64_t>(su + i * du, 0, highU),
+                             std::clamp<std::int64_t>(sv + i * dv, 0, highV));
+                    };
+                    int head = 0;
+                    while (head < length && !isWithin(head)) clamped(head++);
+                    int tail = length;
+                    while (tail > head && !isWithin(tail - 1)) clamped(--tail);
+                    std::int64_t u = su + head * du;
+                    std::int64_t v = sv + head * dv;
+                    for (int i = head; i < tail; ++i, u += du, v += dv) take(i, u, v);
+                };
                 if (span.isOnTexels) {
                     // On texel centres, or sharp: each pixel takes one texel.
-                    for (int i = 0; i < length; ++i, su += du, sv += dv) {
-                        const auto texelU = std::clamp<std::int64_t>(su, 0, lastU | 0xFFFF) >> 16;
-                        const auto texelV = std::clamp<std::int64_t>(sv, 0, lastV | 0xFFFF) >> 16;
-                        sampled[i] = source.row(static_cast<int>(texelV))[texelU];
-                    }
+                    sample(lastU | 0xFFFF, lastV | 0xFFFF,
+                           [&](int i, std::int64_t u, std::int64_t v) {
+                               sampled[i] = source.row(static_cast<int>(v >> 16))[u >> 16];
+                           });
                 } else {
-                    const std::int64_t highU = std::max<std::int64_t>(0, lastU - 1);
-                    const std::int64_t highV = std::max<std::int64_t>(0, lastV - 1);
-                    for (int i = 0; i < length; ++i, su += du, sv += dv) {
-                        const std::int64_t cu = std::clamp<std::int64_t>(su, 0, highU);
-                        const std::int64_t cv = std::clamp<std::int64_t>(sv, 0, highV);
-                        const std::uint32_t* near =
-                            source.row(static_cast<int>(cv >> 16)) + (cu >> 16);
-                        const auto across = static_cast<unsigned>(cu >> 8 & 0xFF);
-                        const auto down = static_cast<unsigned>(cv >> 8 & 0xFF);
-                        sampled[i] = mix(mix(near[0], near[nextU], across),
-                                         mix(near[nextV], near[nextV + nextU], across), down);
-                    }
+                    sample(
+                        std::max<std::int64_t>(0, lastU - 1), std::max<std::int64_t>(0, lastV - 1),
+                        [&](int i, std::int64_t u, std::int64_t v) {
+                            sampled[i] = mixed(source.row(static_cast<int>(v >> 16)) + (u >> 16),
+                                               nextU, nextV, static_cast<unsigned>(u >> 8 & 0xFF),
+                                               static_cast<unsigned>(v >> 8 & 0xFF));
+                        });
                 }
                 source.paint(sampled, row(span.y) + start, length, source.tint);
             }
