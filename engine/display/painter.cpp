@@ -57,14 +57,13 @@ void paintRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint
         }
         for (int k = 0; k < run; k += 2) two(from + i + k, to + i + k);
     }
-    if (i == count) return;
-    const int rest = count - i;
-    std::uint32_t source[run] = {};
-    std::uint32_t target[run] = {};
-    std::memcpy(source, from + i, rest * sizeof(std::uint32_t));
-    std::memcpy(target, to + i, rest * sizeof(std::uint32_t));
-    for (int k = 0; k < rest; k += 2) two(source + k, target + k);
-    std::memcpy(to + i, target, rest * sizeof(std::uint32_t));
+    for (; i + 2 <= count; i += 2) two(from + i, to + i);
+    if (i < count) {
+        const std::uint32_t source[] = {from[i], 0};
+        std::uint32_t target[] = {to[i], 0};
+        two(source, target);
+        to[i] = target[0];
+    }
 }
 
 void copyRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair /*tint*/) {
@@ -106,11 +105,20 @@ void narrow(double slope, double offset, double limit, double& first, double& en
     }
 }
 
-/// Where the edge from `a` to the lower `b` crosses the line y. Both triangles beside an edge ask
-/// with the same ends in the same order, so they agree to the bit and leave no seam.
-double crossing(const SDL_FPoint& a, const SDL_FPoint& b, double y) {
-    return a.x + (y - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
-}
+/// An edge from `a` to the lower `b`. Both triangles beside an edge make it from the same ends in
+/// the same order, so they agree to the bit on where it crosses a row and leave no seam.
+struct Edge {
+    Edge(const SDL_FPoint& a, const SDL_FPoint& b)
+        : x(a.x), y(a.y),
+          slope(a.y == b.y ? 0
+                           : (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y)) {}
+
+    double crossing(double row) const { return x + (row - y) * slope; }
+
+    double x;
+    double y;
+    double slope;
+};
 
 bool isAbove(const SDL_Vertex* a, const SDL_Vertex* b) {
     return a->position.y < b->position.y ||
@@ -390,7 +398,7 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
         double at;
         double acrossX;
         double acrossY;
-        std::int32_t step;
+        int step;  ///< Across a pixel, in 8.8 fixed point.
     };
     const auto plane = [&](Uint8 SDL_Color::*channel) {
         const double at = corner[0]->color.*channel;
@@ -398,7 +406,7 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
         const double to2 = corner[2]->color.*channel - at;
         const double acrossX = (to1 * y2 - to2 * y1) / area;
         return Plane{at, acrossX, (to2 * x1 - to1 * x2) / area,
-                     static_cast<std::int32_t>(fixed(std::clamp(acrossX, -255.0, 255.0)))};
+                     static_cast<int>(std::round(std::clamp(acrossX, -255.0, 255.0) * 256))};
     };
     // In the order of a pixel's bytes: blue, green, red, alpha.
     const Plane planes[] = {plane(&SDL_Color::b), plane(&SDL_Color::g), plane(&SDL_Color::r),
@@ -407,12 +415,15 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
     const int top = static_cast<int>(std::max<double>(clip_.y, std::ceil(high.y - 0.5)));
     const int bottom =
         static_cast<int>(std::min<double>(clip_.y + clip_.h, std::ceil(low.y - 0.5)));
+    const Edge longSide(high, low);
+    const Edge upperSide(high, middle);
+    const Edge lowerSide(middle, low);
     std::uint32_t colours[stretch];
     for (int y = top; y < bottom; ++y) {
         const double centre = y + 0.5;
-        const double longEdge = crossing(high, low, centre);
+        const double longEdge = longSide.crossing(centre);
         const double shortEdge =
-            centre < middle.y ? crossing(high, middle, centre) : crossing(middle, low, centre);
+            centre < middle.y ? upperSide.crossing(centre) : lowerSide.crossing(centre);
         const double left = isLongEdgeRight ? shortEdge : longEdge;
         const double right = isLongEdgeRight ? longEdge : shortEdge;
         const int start = static_cast<int>(std::max<double>(clip_.x, std::ceil(left - 0.5)));
@@ -420,33 +431,33 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
             static_cast<int>(std::min<double>(clip_.x + clip_.w, std::ceil(right - 0.5)));
         if (start >= end) continue;
 
-        // Each channel in fixed point, a half added for rounding. Every centre painted lies within
-        // the triangle, so its value within the corners'; should rounding carry the far end of
-        // the row beyond 0 to 255, the step is made to land on it.
-        const int last = end - 1 - start;
-        std::int32_t value[4];
-        std::int32_t step[4];
-        for (int k = 0; k < 4; ++k) {
-            const Plane& p = planes[k];
-            const auto at = [&](int x) {
-                const double exact =
-                    p.at + p.acrossX * (x + 0.5 - high.x) + p.acrossY * (centre - high.y);
-                return static_cast<std::int32_t>(fixed(std::clamp(exact, 0.0, 255.0))) + (1 << 15);
-            };
-            value[k] = at(start);
-            step[k] = p.step;
-            const std::int64_t reach = value[k] + std::int64_t{p.step} * last;
-            if (reach < 0 || reach >= 256 << 16) step[k] = (at(end - 1) - value[k]) / last;
-        }
+        // Two pixels at a time, each channel in 8.8 fixed point, a half added for rounding, from
+        // its exact value at the start of each stretch. Every centre painted lies within the
+        // triangle, so its value within the corners'; should rounding carry the far end of the
+        // stretch beyond 0 to 255, the step is made to land on it.
         for (int x = start; x < end; x += stretch) {
             const int length = std::min(stretch, end - x);
-            for (int i = 0; i < length; ++i) {
-                colours[i] = static_cast<std::uint32_t>(value[3] >> 16) << 24 |
-                             static_cast<std::uint32_t>(value[2] >> 16) << 16 |
-                             static_cast<std::uint32_t>(value[1] >> 16) << 8 |
-                             static_cast<std::uint32_t>(value[0] >> 16);
-                for (int k = 0; k < 4; ++k) value[k] += step[k];
+            Pair value;
+            Pair step;
+            for (int k = 0; k < 4; ++k) {
+                const Plane& p = planes[k];
+                const auto at = [&](int column) {
+                    const double exact =
+                        p.at + p.acrossX * (column + 0.5 - high.x) + p.acrossY * (centre - high.y);
+                    return static_cast<int>(std::clamp(exact, 0.0, 255.0) * 256 + 128.5);
+                };
+                const int first = at(x);
+                int across = p.step;
+                if (length > 1) {
+                    const int reach = first + across * (length - 1);
+                    if (reach < 0 || reach >= 256 * 256)
+                        across = (at(x + length - 1) - first) / (length - 1);
+                }
+                value[k] = static_cast<std::uint16_t>(first);
+                value[k + 4] = static_cast<std::uint16_t>(first + across);
+                step[k] = step[k + 4] = static_cast<std::uint16_t>(2 * across);
             }
+            for (int i = 0; i < length; i += 2, value += step) store(value >> 8, colours + i);
             paintRun<true, false>(colours, row(y) + x, length, Pair{});
         }
     }
