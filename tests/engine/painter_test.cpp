@@ -69,7 +69,7 @@ struct Drawn {
     int tolerance;
 };
 
-constexpr SDL_Rect middle{10, 8, 30, 20};
+constexpr SDL_Rect middle{10, 8, 22, 20};
 
 TEST(Painter, PaintsPicturesAsSdlsSoftwareRendererDoes) {
     // SDL's software blending is off by up to 3 (worked out exactly below); copies match exactly.
@@ -238,20 +238,35 @@ TEST(Painter, SmoothSamplingMixesStraightColoursAndClampsToTheEdge) {
     EXPECT_NEAR(colourAt(*canvas, 1, 0).red, 64, 1);
 }
 
-/// A strip of triangles along a slanting band, and the band's corners clockwise.
+/// A strip of triangles along a slanting band, and the band's corners clockwise. On centres, every
+/// edge runs through pixel centres, where the fill rule decides, and the rungs between the pieces
+/// stand upright, or lie flat when the band is turned.
 struct Ribbon {
-    explicit Ribbon(int pieces, SDL_Color colour) {
+    enum Kind { slanting, onCentres, onCentresTurned };
+
+    Ribbon(int pieces, SDL_Color colour, Kind kind = slanting) {
         for (int i = 0; i <= pieces; ++i) {
-            const float x = 3.3F + 57.1F * static_cast<float>(i) / static_cast<float>(pieces);
-            const float y = 4.7F + 0.37F * x;
-            corners.push_back({{x, y}, colour});
-            corners.push_back({{x - 2.1F, y + 11.6F}, colour});
+            const auto along = static_cast<float>(i);
+            SDL_FPoint top{3.3F + 57.1F * along / static_cast<float>(pieces), 0};
+            top.y = 4.7F + 0.37F * top.x;
+            SDL_FPoint bottom{top.x - 2.1F, top.y + 11.6F};
+            if (kind != slanting) {
+                top = {3.5F + 4 * along, 4.5F + 2 * along};
+                bottom = {top.x, top.y + 12};
+            }
+            if (kind == onCentresTurned) {
+                std::swap(top.x, top.y);
+                std::swap(bottom.x, bottom.y);
+            }
+            corners.push_back({top, colour});
+            corners.push_back({bottom, colour});
         }
         for (int i = 0; i < pieces; ++i) {
             for (const int corner : {0, 2, 1, 1, 2, 3}) indices.push_back(2 * i + corner);
         }
         outline = {corners.front().position, corners[corners.size() - 2].position,
                    corners.back().position, corners[1].position};
+        if (kind == onCentresTurned) std::reverse(outline.begin(), outline.end());
     }
 
     std::vector<SDL_Vertex> corners;
@@ -260,9 +275,13 @@ struct Ribbon {
 };
 
 TEST(Painter, TrianglesSharingAnEdgeLeaveNoSeamAndPaintNoPixelTwice) {
-    for (const int pieces : {1, 7, 100}) {
-        SCOPED_TRACE(pieces);
-        const Ribbon ribbon(pieces, {255, 255, 255, 128});
+    for (const auto& [pieces, kind] : {std::pair{1, Ribbon::slanting},
+                                       {7, Ribbon::slanting},
+                                       {100, Ribbon::slanting},
+                                       {10, Ribbon::onCentres},
+                                       {10, Ribbon::onCentresTurned}}) {
+        SCOPED_TRACE(testing::Message() << pieces << " pieces, kind " << kind);
+        const Ribbon ribbon(pieces, {255, 255, 255, 128}, kind);
         const auto canvas = surface(70, 50, SDL_PIXELFORMAT_RGB888);
         Painter painter(*canvas);
         painter.fill(black);
