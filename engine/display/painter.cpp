@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 
 namespace gullywump {
 namespace {
@@ -71,14 +72,23 @@ void copyRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair /*tin
 }
 
 /// The picture at a point between four texels, from `near` the nearest above and to the left:
-/// mixed first down, `down` out of 256 toward those below, then `across` toward those right.
-PER_PIXEL std::uint32_t mixed(const std::uint32_t* near, int nextU, int nextV, unsigned across,
+/// mixed first down, `down` out of 256 toward those below, then `across` toward those right. On a
+/// picture one texel wide, both of a row's texels are the one.
+template <bool isWide>
+PER_PIXEL std::uint32_t mixed(const std::uint32_t* near, int nextV, unsigned across,
                               unsigned down) {
-    const std::uint32_t above[] = {near[0], near[nextU]};
-    const std::uint32_t below[] = {near[nextV], near[nextV + nextU]};
+    // Each pair read whole, as two reads gathered in memory would stall the one that follows.
+    const auto pair = [](const std::uint32_t* left) {
+        if constexpr (isWide) {
+            return widen(left);
+        } else {
+            const std::uint32_t both[] = {*left, *left};
+            return widen(both);
+        }
+    };
     const auto up = static_cast<std::uint16_t>(256 - down);
     const Pair column =
-        (widen(above) * up + widen(below) * static_cast<std::uint16_t>(down) + 128) >> 8;
+        (pair(near) * up + pair(near + nextV) * static_cast<std::uint16_t>(down) + 128) >> 8;
     const auto left = static_cast<std::uint16_t>(256 - across);
     const auto right = static_cast<std::uint16_t>(across);
     const Pair sides = column * Pair{left, left, left, left, right, right, right, right};
@@ -263,7 +273,6 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
     const std::int64_t dv = fixed(vX);
     const std::int64_t lastU = std::max<std::int64_t>(0, (std::int64_t{source.width} - 1) << 16);
     const std::int64_t lastV = std::max<std::int64_t>(0, (std::int64_t{source.height} - 1) << 16);
-    const int nextU = source.width > 1 ? 1 : 0;
     const int nextV = source.height > 1 ? source.stride : 0;
     const bool stepsWhole = (du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0;
     const double half = isSmooth ? 0.5 : 0;
@@ -342,13 +351,21 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
                                sampled[i] = source.row(static_cast<int>(v >> 16))[u >> 16];
                            });
                 } else {
-                    sample(
-                        std::max<std::int64_t>(0, lastU - 1), std::max<std::int64_t>(0, lastV - 1),
-                        [&](int i, std::int64_t u, std::int64_t v) {
-                            sampled[i] = mixed(source.row(static_cast<int>(v >> 16)) + (u >> 16),
-                                               nextU, nextV, static_cast<unsigned>(u >> 8 & 0xFF),
-                                               static_cast<unsigned>(v >> 8 & 0xFF));
-                        });
+                    const auto smooth = [&](auto isWide) {
+                        sample(std::max<std::int64_t>(0, lastU - 1),
+                               std::max<std::int64_t>(0, lastV - 1),
+                               [&](int i, std::int64_t u, std::int64_t v) {
+                                   sampled[i] = mixed<decltype(isWide)::value>(
+                                       source.row(static_cast<int>(v >> 16)) + (u >> 16), nextV,
+                                       static_cast<unsigned>(u >> 8 & 0xFF),
+                                       static_cast<unsigned>(v >> 8 & 0xFF));
+                               });
+                    };
+                    if (source.width > 1) {
+                        smooth(std::true_type{});
+                    } else {
+                        smooth(std::false_type{});
+                    }
                 }
                 source.paint(sampled, row(span.y) + start, length, source.tint);
             }
@@ -462,5 +479,7 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
         }
     }
 }
+
+#undef PER_PIXEL
 
 }  // namespace gullywump

@@ -230,6 +230,19 @@ TEST(Painter, SmoothSamplingMixesStraightColoursAndClampsToTheEdge) {
     EXPECT_NEAR(colourAt(*canvas, 1, 0).blue, 140, 1);
     EXPECT_EQ(colourAt(*canvas, 2, 0), black);
 
+    // The same down a picture one texel wide.
+    auto column = surface(1, 2, SDL_PIXELFORMAT_ARGB8888);
+    at(*column, 0, 0) = 0xFFC80028;
+    at(*column, 0, 1) = 0xFF0064F0;
+    const auto tall = surface(1, 4, SDL_PIXELFORMAT_RGB888);
+    Painter down(*tall);
+    down.fill(black);
+    down.picture(*column, false, {0, 0.5F, 1, 2}, 0, white, false);
+    EXPECT_EQ(colourAt(*tall, 0, 0), (Colour{200, 0, 40}));
+    EXPECT_NEAR(colourAt(*tall, 0, 1).red, 100, 1);
+    EXPECT_NEAR(colourAt(*tall, 0, 1).blue, 140, 1);
+    EXPECT_EQ(colourAt(*tall, 0, 2), black);
+
     // Clear black beside solid white mixes to half-clear grey, not half-clear white.
     at(*picture, 0, 0) = 0x00000000;
     at(*picture, 1, 0) = 0xFFFFFFFF;
