@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/display/painter.h"
+
 namespace gullywump {
 namespace {
 
@@ -51,8 +53,7 @@ DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners
     vertices_.resize(firstCorner + corners);
     indices_.resize(firstIndex + triangleCorners);
 
-    const bool joinsLast =
-        commands_.size() > submitted_ && commands_.back().texture.texture == nullptr;
+    const bool joinsLast = commands_.size() > submitted_ && commands_.back().isShapes();
     if (!joinsLast) commands_.push_back({.firstIndex = static_cast<int>(firstIndex)});
     commands_.back().indexCount += static_cast<int>(triangleCorners);
     return {{vertices_.begin() + static_cast<long>(firstCorner), corners},
@@ -68,22 +69,28 @@ bool DrawList::operator==(const DrawList& other) const {
            sameBytes(indices_, other.indices_);
 }
 
-void DrawList::submit(SDL_Renderer& target) {
+void DrawList::sendNew(auto clear, auto draw) {
     if (!isCleared_) {
+        clear();
+        isCleared_ = true;
+    }
+    for (; submitted_ < commands_.size(); ++submitted_) draw(commands_[submitted_]);
+}
+
+void DrawList::submit(SDL_Renderer& target) {
+    const auto clear = [&] {
         SDL_RenderSetClipRect(&target, nullptr);
         SDL_SetRenderDrawColor(&target, backdrop_.red, backdrop_.green, backdrop_.blue, 255);
         SDL_RenderClear(&target);
         SDL_RenderSetClipRect(&target, isClipped_ ? &clip_ : nullptr);
-        isCleared_ = true;
-    }
-    for (; submitted_ < commands_.size(); ++submitted_) {
-        const Command& command = commands_[submitted_];
+    };
+    sendNew(clear, [&](const Command& command) {
         SDL_Texture* texture = command.texture.texture;
-        if (texture == nullptr) {
+        if (command.isShapes()) {
             SDL_RenderGeometry(&target, nullptr, vertices_.data(),
                                static_cast<int>(vertices_.size()),
                                indices_.data() + command.firstIndex, command.indexCount);
-            continue;
+            return;
         }
         // A texture's filter is set at once rather than queued, so what was queued with the
         // other filter goes first.
@@ -98,7 +105,21 @@ void DrawList::submit(SDL_Renderer& target) {
         SDL_SetTextureAlphaMod(texture, command.tint.alpha);
         SDL_RenderCopyExF(&target, texture, nullptr, &command.place, command.degrees, nullptr,
                           SDL_FLIP_NONE);
-    }
+    });
+}
+
+void DrawList::submit(Painter& target) {
+    target.clip(isClipped_ ? &clip_ : nullptr);
+    sendNew([&] { target.fill(backdrop_); },
+            [&](const Command& command) {
+                if (command.isShapes()) {
+                    target.triangles(vertices_, {indices_.data() + command.firstIndex,
+                                                 static_cast<std::size_t>(command.indexCount)});
+                    return;
+                }
+                target.picture(*command.texture.pixels, command.texture.blends, command.place,
+                               command.degrees, command.tint, command.isSharp);
+            });
 }
 
 }  // namespace gullywump

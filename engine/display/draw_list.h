@@ -8,14 +8,19 @@
 
 namespace gullywump {
 
+class Painter;
+
 /// One frame's drawing, held back until it is whole, so that a frame that shows just what the last
 /// one did need not be drawn at all. Its buffers are kept from frame to frame, so that a steady
 /// frame allocates nothing.
 class DrawList {
 public:
-    /// A texture on the graphics card, and a number that no other upload shares.
+    /// A picture on the graphics card, or its pixels for painting on the CPU, and a number that
+    /// no other upload shares.
     struct Texture {
         SDL_Texture* texture = nullptr;
+        const SDL_Surface* pixels = nullptr;
+        bool blends = true;  ///< False for pixels that have no alpha.
         long serial = 0;
 
         friend bool operator==(const Texture&, const Texture&) = default;
@@ -43,10 +48,11 @@ public:
 
     /// Sends what has been drawn since the last call to `target`.
     void submit(SDL_Renderer& target);
+    void submit(Painter& target);
 
 private:
     struct Command {
-        Texture texture;  // None for a run of shapes.
+        Texture texture;  // None, of serial 0, for a run of shapes.
         SDL_FRect place{};
         float degrees = 0;
         Colour tint;
@@ -54,8 +60,13 @@ private:
         int firstIndex = 0;
         int indexCount = 0;
 
+        bool isShapes() const { return texture.serial == 0; }
         bool operator==(const Command& other) const;
     };
+
+    /// Calls `clear()` if the frame is yet to be cleared, then `draw(command)` for each command
+    /// not yet sent.
+    void sendNew(auto clear, auto draw);
 
     Colour backdrop_;
     bool isClipped_ = false;

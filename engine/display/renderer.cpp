@@ -1,6 +1,7 @@
 #include "engine/display/renderer.h"
 
 #include "engine/display/draw_list.h"
+#include "engine/display/painter.h"
 #include "engine/display/texture_cache.h"
 
 namespace gullywump {
@@ -39,22 +40,57 @@ bool isWhole(float pixels, float wanted) { return std::abs(pixels - wanted) < 0.
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& target)
-    : target_(target), textures_(std::make_unique<TextureCache>(target)),
+    : target_(&target), textures_(std::make_unique<TextureCache>(&target)),
       isSoftware_(isSoftware(target)), drawing_(std::make_unique<DrawList>()),
       shown_(std::make_unique<DrawList>()) {
-    SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    drawing_->carryOn();
+}
+
+Renderer::Renderer(SDL_Window& canvas) : Renderer(static_cast<SDL_Surface*>(nullptr)) {
+    window_ = &canvas;
+}
+
+Renderer::Renderer(SDL_Surface& canvas) : Renderer(&canvas) {}
+
+Renderer::Renderer(SDL_Surface* canvas)
+    : picture_(canvas), textures_(std::make_unique<TextureCache>(nullptr)), isSoftware_(false),
+      drawing_(std::make_unique<DrawList>()), shown_(std::make_unique<DrawList>()) {
     drawing_->carryOn();
 }
 
 Renderer::~Renderer() = default;
 
-Transform Renderer::letterbox() const {
+Size Renderer::pixels() const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(&target_, &width, &height);
-    const Vec2 pixels{static_cast<float>(width), static_cast<float>(height)};
-    const float scale = std::min(pixels.x / screenArea.right, pixels.y / screenArea.bottom);
-    const Vec2 corner = pixels / 2 - screenArea.centre() * scale;
+    if (target_ != nullptr) {
+        SDL_GetRendererOutputSize(target_, &width, &height);
+    } else if (const SDL_Surface* surface = canvas()) {
+        width = surface->w;
+        height = surface->h;
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+SDL_Surface* Renderer::canvas() const {
+    // A window's pixels are made anew when its size changes.
+    return window_ != nullptr ? SDL_GetWindowSurface(window_) : picture_;
+}
+
+void Renderer::submit() {
+    if (target_ != nullptr) return drawing_->submit(*target_);
+    SDL_Surface* surface = canvas();
+    if (surface == nullptr) return;
+    Painter painter(*surface);
+    drawing_->submit(painter);
+}
+
+Transform Renderer::letterbox() const {
+    const Size target = pixels();
+    const float scale =
+        std::min(target.width / screenArea.right, target.height / screenArea.bottom);
+    const Vec2 corner = Vec2{target.width, target.height} / 2 - screenArea.centre() * scale;
     return Transform::of({std::round(corner.x), std::round(corner.y)}, 0, {scale, scale});
 }
 
@@ -68,7 +104,7 @@ void Renderer::begin(const Transform& view, Colour backdrop, const SDL_Rect* cli
 bool Renderer::finish() {
     isInFrame_ = false;
     const bool isNew = mustRedraw_ || !(*drawing_ == *shown_);
-    if (isNew) drawing_->submit(target_);
+    if (isNew) submit();
     std::swap(drawing_, shown_);
     drawing_->carryOn();
     mustRedraw_ = false;
@@ -77,7 +113,7 @@ bool Renderer::finish() {
 
 void Renderer::drawnOutsideFrame() {
     if (isInFrame_) return;
-    drawing_->submit(target_);
+    submit();
     drawing_->carryOn();
     mustRedraw_ = true;
 }
@@ -93,6 +129,14 @@ bool Renderer::drawStage(const Stage& stage, float blend) {
     return finish();
 }
 
+void Renderer::present() {
+    if (target_ != nullptr) {
+        SDL_RenderPresent(target_);
+    } else if (window_ != nullptr) {
+        SDL_UpdateWindowSurface(window_);
+    }
+}
+
 void Renderer::drawView(const Node& node, const Transform& view, Colour backdrop) {
     begin(view, backdrop, nullptr);
     node.render({.renderer = *this, .moment = {node.clock().now()}, .toPixels = view});
@@ -104,8 +148,8 @@ void Renderer::forgetTextures() {
     forgetShown();
 }
 
-void Renderer::drawTexture(SDL_Texture* texture, long serial, Size pixels, Size size,
-                           const Transform& toPixels, Colour tint) {
+void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixels, Colour tint) {
+    const Size pixels = entry.size;
     const float width = size.width * length(toPixels.xAxis);
     const float height = size.height * length(toPixels.yAxis);
     SDL_FRect place{toPixels.origin.x - width / 2, toPixels.origin.y - height / 2, width, height};
@@ -115,23 +159,22 @@ void Renderer::drawTexture(SDL_Texture* texture, long serial, Size pixels, Size 
     const bool isSharp =
         degrees == 0 && isWhole(width, pixels.width) && isWhole(height, pixels.height);
     if (isSoftware_ || isSharp) place = snapped(place);
-    drawing_->picture({texture, serial}, place, degrees, tint, isSharp);
+    drawing_->picture(entry.drawn(), place, degrees, tint, isSharp);
     drawnOutsideFrame();
 }
 
 void Renderer::drawPicture(const Picture& picture, Size size, const Transform& toPixels,
                            float alpha) {
     const auto& entry = textures_->picture(picture, pixelsPerUnit_ >= doubleSizeFrom);
-    drawTexture(entry.texture.get(), entry.serial, entry.pixels, size, toPixels,
-                white.faded(alpha));
+    drawTexture(entry, size, toPixels, white.faded(alpha));
 }
 
 void Renderer::drawText(Font& font, const std::string& text, float size, TextLayer layer,
                         const Transform& toPixels, Colour colour) {
     if (text.empty() || colour.alpha == 0) return;
     const auto& entry = textures_->text(font, text, size * pixelsPerUnit_, layer);
-    const Size units{entry.pixels.width / pixelsPerUnit_, entry.pixels.height / pixelsPerUnit_};
-    drawTexture(entry.texture.get(), entry.serial, entry.pixels, units, toPixels, colour);
+    const Size units{entry.size.width / pixelsPerUnit_, entry.size.height / pixelsPerUnit_};
+    drawTexture(entry, units, toPixels, colour);
 }
 
 void Renderer::fillConvex(std::span<const Vec2> points, Colour colour) {

@@ -7,7 +7,8 @@
 #include "engine/display/stage.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Window;
 struct SDL_Rect;
 
 namespace gullywump {
@@ -15,11 +16,17 @@ namespace gullywump {
 class DrawList;
 class TextureCache;
 
-/// Draws the display tree with an SDL renderer, be that a window's or a snapshot's.
+/// Draws the display tree with an SDL renderer, be that a window's or a snapshot's, or paints it on
+/// the CPU, into a window's own pixels or a picture in memory.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer& target);
+    explicit Renderer(SDL_Window& canvas);
+    explicit Renderer(SDL_Surface& canvas);
     ~Renderer();
+
+    /// The target's size in pixels.
+    Size pixels() const;
 
     /// Maps the logical screen to the middle of the target, as large as it fits.
     Transform letterbox() const;
@@ -27,6 +34,9 @@ public:
     /// Draws the whole stage, `blend` of the way from the last frame but one to the last. Draws
     /// nothing, and says so, when the target would show just what it shows already.
     bool drawStage(const Stage& stage, float blend);
+
+    /// Shows what has been drawn.
+    void present();
 
     /// Draws any part of the tree over a plain colour, through any view of its parent's frame.
     void drawView(const Node& node, const Transform& view, Colour backdrop);
@@ -47,16 +57,23 @@ public:
     void strokeLine(Vec2 from, Vec2 to, float width, Colour colour);
 
 private:
+    explicit Renderer(SDL_Surface* canvas);
     void begin(const Transform& view, Colour backdrop, const SDL_Rect* clip);
     bool finish();
-    void drawTexture(SDL_Texture* texture, long serial, Size pixels, Size size,
-                     const Transform& toPixels, Colour tint);
+    /// `entry` is the texture cache's, and `size` is in units.
+    void drawTexture(const auto& entry, Size size, const Transform& toPixels, Colour tint);
+    /// Sends what has been drawn since the last call.
+    void submit();
+    /// What to paint on, if the CPU paints.
+    SDL_Surface* canvas() const;
     /// A stroke through `count` cuts across it, each where it is and the way to its edge.
     void drawRibbon(std::size_t count, auto ribAt, float width, Colour colour);
     /// Drawing outside a frame goes straight to the target.
     void drawnOutsideFrame();
 
-    SDL_Renderer& target_;
+    SDL_Renderer* target_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* picture_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     bool isSoftware_;
     float pixelsPerUnit_ = 1;

@@ -7,7 +7,8 @@ namespace gullywump {
 /// A picture in memory to draw into: the game's face where there is no window.
 class Snapshot {
 public:
-    Snapshot(int width, int height);
+    /// By SDL's software renderer, or `isPainted` as a window is where the CPU paints.
+    Snapshot(int width, int height, bool isPainted = false);
     ~Snapshot();
 
     Renderer& renderer();

@@ -9,14 +9,14 @@ constexpr long textLifetime = 30;  // In drawn frames.
 constexpr double pictureBytesHeld = 64e6;
 
 double bytesOf(const TextureCache::Entry& entry) {
-    return 4.0 * entry.pixels.width * entry.pixels.height;
+    return 4.0 * entry.size.width * entry.size.height;
 }
 
 }  // namespace
 
 const TextureCache::Entry& TextureCache::picture(const Picture& picture, bool doubleSize) {
     Entry& entry = pictures_[{&picture, doubleSize}];
-    if (!entry.texture) {
+    if (entry.serial == 0) {
         entry = upload(*loadSurface(doubleSize ? picture.doubleSizeFile : picture.file));
         pictureBytes_ += bytesOf(entry);
     }
@@ -41,11 +41,18 @@ const TextureCache::Entry& TextureCache::text(Font& font, const std::string& tex
 }
 
 TextureCache::Entry TextureCache::upload(SDL_Surface& surface) {
-    auto texture = require(SDL_CreateTextureFromSurface(&renderer_, &surface), "cannot draw");
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {.texture = std::move(texture),
-            .pixels = {static_cast<float>(surface.w), static_cast<float>(surface.h)},
-            .serial = ++uploads_};
+    Entry entry{.size = {static_cast<float>(surface.w), static_cast<float>(surface.h)},
+                .serial = ++uploads_};
+    if (renderer_ != nullptr) {
+        entry.texture = require(SDL_CreateTextureFromSurface(renderer_, &surface), "cannot draw");
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    } else {
+        // As SDL's renderers judge whether a picture blends.
+        entry.blends = surface.format->Amask != 0 || SDL_HasColorKey(&surface) == SDL_TRUE;
+        entry.pixels =
+            require(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0), "cannot draw");
+    }
+    return entry;
 }
 
 void TextureCache::age() {

@@ -3,23 +3,30 @@
 #include <map>
 #include <tuple>
 
+#include "engine/display/draw_list.h"
 #include "engine/display/fonts.h"
 #include "engine/display/pictures.h"
 #include "engine/host/sdl.h"
 
 namespace gullywump {
 
-/// Pictures and rendered texts, kept on the graphics card while they are in use.
+/// Pictures and rendered texts, kept on the graphics card, or in memory for painting on the CPU,
+/// while they are in use.
 class TextureCache {
 public:
     struct Entry {
         SdlPointer<SDL_Texture> texture;
-        Size pixels;
+        SdlPointer<SDL_Surface> pixels;  ///< ARGB8888, for painting on the CPU.
+        bool blends = true;
+        Size size;        ///< In pixels.
         long serial = 0;  ///< No two uploads share one.
         long lastUsed = 0;
+
+        DrawList::Texture drawn() const { return {texture.get(), pixels.get(), blends, serial}; }
     };
 
-    explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+    /// Without a renderer, pictures are kept as pixels for painting on the CPU.
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     const Entry& picture(const Picture& picture, bool doubleSize);
     const Entry& text(Font& font, const std::string& text, float pixelSize, TextLayer layer);
@@ -32,7 +39,7 @@ public:
 private:
     Entry upload(SDL_Surface& surface);
 
-    SDL_Renderer& renderer_;
+    SDL_Renderer* renderer_;
     long drawnFrames_ = 0;
     long uploads_ = 0;
     double pictureBytes_ = 0;

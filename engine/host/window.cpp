@@ -1,5 +1,10 @@
 #include "engine/host/window.h"
 
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <thread>
 
 #include "engine/display/renderer.h"
@@ -32,6 +37,38 @@ SdlPointer<SDL_Window> openWindow(const WindowOptions& options) {
     SDL_SetWindowMinimumSize(window.get(), firstWidth / 4, firstHeight / 4);
     SDL_SetWindowIcon(window.get(), icon.get());
     return window;
+}
+
+/// Whether the CPU draws for `renderer`, through a driver's emulation of a graphics card.
+bool isEmulated(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (!std::string_view(info.name).starts_with("opengl")) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* chip = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (chip == nullptr) return false;
+    const std::string_view name(reinterpret_cast<const char*>(chip));
+    return std::ranges::any_of(
+        std::array{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"},
+        [&](std::string_view emulator) { return name.find(emulator) != std::string_view::npos; });
+}
+
+/// The window's renderer, or none where the CPU would only emulate a graphics card: painting the
+/// frames itself, into the window's own pixels, costs it a fraction of that. A renderer that the
+/// player names is used as it is.
+SdlPointer<SDL_Renderer> rendererFor(SDL_Window& window) {
+    auto renderer = require(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC),
+                            "cannot draw in the window");
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || !isEmulated(*renderer)) return renderer;
+    renderer.reset();
+    // Else SDL would show the window's pixels through just such a renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(&window) == nullptr) {
+        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -71,7 +108,7 @@ public:
 
     bool draw(const Stage& stage, float blend) {
         if (!renderer_.drawStage(stage, blend)) return false;
-        SDL_RenderPresent(target_.get());
+        renderer_.present();
         return true;
     }
 
@@ -134,19 +171,15 @@ private:
         pointer_ = pointer;
         isDown_ = phase != Phase::ended;
 
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(target_.get(), &width, &height);
-        const Vec2 pixel{share.x * static_cast<float>(width), share.y * static_cast<float>(height)};
+        const Size pixels = renderer_.pixels();
+        const Vec2 pixel{share.x * pixels.width, share.y * pixels.height};
         engine.touch({phase, renderer_.letterbox().undo(pixel)});
     }
 
     SdlSubsystem video_{SDL_INIT_VIDEO, "cannot open a window"};
     SdlPointer<SDL_Window> window_;
-    SdlPointer<SDL_Renderer> target_ =
-        require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                "cannot draw in the window");
-    Renderer renderer_{*target_};
+    SdlPointer<SDL_Renderer> target_ = rendererFor(*window_);  // None where the CPU paints.
+    Renderer renderer_ = target_ ? Renderer(*target_) : Renderer(*window_);
 
     Pointer pointer_;
     bool isDown_ = false;

@@ -20,20 +20,27 @@ testing::AssertionResult shows(Snapshot& snapshot, int x, int y, Colour wanted) 
            << +found.blue;
 }
 
-struct Drawing : testing::Test, BareEngine {
+/// Each test runs twice: drawn by SDL's renderer, and painted as a window is without a graphics
+/// card.
+struct Drawing : testing::TestWithParam<bool>, BareEngine {
     Snapshot& draw(float blend = 1) {
         snapshot.renderer().drawStage(engine.stage, blend);
         return snapshot;
     }
 
-    Snapshot snapshot{480, 320};
+    static Snapshot picture(int width, int height) { return {width, height, GetParam()}; }
+
+    Snapshot snapshot{480, 320, GetParam()};
 };
 
-TEST_F(Drawing, TheScreenIsScaledToFitAndCentredWithBlackBeyond) {
+INSTANTIATE_TEST_SUITE_P(, Drawing, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Painted" : "BySdl"; });
+
+TEST_P(Drawing, TheScreenIsScaledToFitAndCentredWithBlackBeyond) {
     newRectangle(content, screenArea.grownBy(500), {.fill = blue});
     newRectangle(content, screenArea, {.fill = red});
 
-    Snapshot wide(1400, 640);  // Two pixels to a unit, the screen from x = 220 to 1180.
+    Snapshot wide = picture(1400, 640);  // Two pixels to a unit, the screen from x = 220 to 1180.
     wide.renderer().drawStage(engine.stage, 1);
     EXPECT_TRUE(shows(wide, 221, 0, red));
     EXPECT_TRUE(shows(wide, 1178, 639, red));
@@ -42,7 +49,7 @@ TEST_F(Drawing, TheScreenIsScaledToFitAndCentredWithBlackBeyond) {
     EXPECT_TRUE(shows(wide, 1230, 320, black));
     EXPECT_THAT(wide.renderer().letterbox().undo({1180, 640}), IsNear(Vec2{480, 320}, 0.01));
 
-    Snapshot tall(240, 400);  // Half a pixel to a unit, the screen from y = 120 to 280.
+    Snapshot tall = picture(240, 400);  // Half a pixel to a unit, the screen from y = 120 to 280.
     tall.renderer().drawStage(engine.stage, 1);
     EXPECT_TRUE(shows(tall, 0, 121, red));
     EXPECT_TRUE(shows(tall, 239, 278, red));
@@ -50,14 +57,14 @@ TEST_F(Drawing, TheScreenIsScaledToFitAndCentredWithBlackBeyond) {
     EXPECT_TRUE(shows(tall, 120, 295, black));
 }
 
-TEST_F(Drawing, TheDoubleSizePictureIsUsedFromOnePointEightPixelsToAUnit) {
+TEST_P(Drawing, TheDoubleSizePictureIsUsedFromOnePointEightPixelsToAUnit) {
     const TemporaryFolder data;
     const Path pictures = data.path() / "assets/pictures";
     create_directories(pictures);
     const auto paint = [&](const char* file, int side, Colour colour) {
-        Snapshot picture(side, side);
-        picture.renderer().drawView(content, {}, colour);
-        picture.save(pictures / file);
+        Snapshot tile = picture(side, side);
+        tile.renderer().drawView(content, {}, colour);
+        tile.save(pictures / file);
     };
     paint("tile.png", 20, red);
     paint("tile@2.png", 40, blue);
@@ -66,7 +73,7 @@ TEST_F(Drawing, TheDoubleSizePictureIsUsedFromOnePointEightPixelsToAUnit) {
     newImage(game.content, "tile.png", {.at = {10, 10}});
     for (const auto& [width, colour] :
          {std::pair{480, red}, {861, red}, {864, blue}, {1440, blue}}) {
-        Snapshot window(width, width * 2 / 3);
+        Snapshot window = picture(width, width * 2 / 3);
         window.renderer().drawStage(game.engine.stage, 1);
         const int side = 20 * width / 480;  // The same 20 units, whichever is used.
         EXPECT_TRUE(shows(window, side - 3, side - 3, colour)) << width;
@@ -74,7 +81,7 @@ TEST_F(Drawing, TheDoubleSizePictureIsUsedFromOnePointEightPixelsToAUnit) {
     }
 }
 
-TEST_F(Drawing, LaterNodesLieInFrontAlphasMultiplyAndHiddenGroupsAreLeftOut) {
+TEST_P(Drawing, LaterNodesLieInFrontAlphasMultiplyAndHiddenGroupsAreLeftOut) {
     newRectangle(content, screenArea, {.fill = blue});
     Group& group = newGroup(content);
     newCircle(group, {100, 100}, 40, red).setAlpha(0.5F);
@@ -86,7 +93,7 @@ TEST_F(Drawing, LaterNodesLieInFrontAlphasMultiplyAndHiddenGroupsAreLeftOut) {
     EXPECT_TRUE(shows(draw(), 110, 95, blue));
 }
 
-TEST_F(Drawing, MovementOfNodesCamerasAndLinesIsDrawnBetweenTheLastTwoFrames) {
+TEST_P(Drawing, MovementOfNodesCamerasAndLinesIsDrawnBetweenTheLastTwoFrames) {
     Group& camera = newGroup(content);
     Node& dot = newCircle(camera, {100, 100}, 5, red);
     auto& line = make<Line>(content, Segment{{100, 200}, {100, 300}}, Stroke{blue, 6});
@@ -106,7 +113,7 @@ TEST_F(Drawing, MovementOfNodesCamerasAndLinesIsDrawnBetweenTheLastTwoFrames) {
     EXPECT_TRUE(shows(draw(0), 200, 140, red)) << "at rest, it must not slide again";
 }
 
-TEST_F(Drawing, AFrameThatShowsWhatTheLastOneDidIsNotDrawnAgain) {
+TEST_P(Drawing, AFrameThatShowsWhatTheLastOneDidIsNotDrawnAgain) {
     Renderer& renderer = snapshot.renderer();
     EXPECT_TRUE(renderer.drawStage(engine.stage, 1));
     EXPECT_FALSE(renderer.drawStage(engine.stage, 1)) << "nor is a frame of nothing at all";
@@ -137,7 +144,7 @@ TEST_F(Drawing, AFrameThatShowsWhatTheLastOneDidIsNotDrawnAgain) {
     EXPECT_TRUE(renderer.drawStage(engine.stage, 1)) << "once something else was drawn over it";
 }
 
-TEST_F(Drawing, ANewNodeAppearsInPlaceAndATurnTakesTheShortWay) {
+TEST_P(Drawing, ANewNodeAppearsInPlaceAndATurnTakesTheShortWay) {
     Node& needle =
         newRectangle(content, {100, 98, 150, 102}, {.fill = red, .anchor = anchor::left});
     needle.setRotation(350);
@@ -150,12 +157,12 @@ TEST_F(Drawing, ANewNodeAppearsInPlaceAndATurnTakesTheShortWay) {
     EXPECT_TRUE(shows(snapshot, 300, 200, blue));
 }
 
-TEST_F(Drawing, TextFillsItsBoxAtEveryResolution) {
+TEST_P(Drawing, TextFillsItsBoxAtEveryResolution) {
     engine.stage.fonts.add("font", displayFontFile());
     const Box box =
         newText(content, "HHHH", {100, 100}, {.font = "font", .size = 40, .colour = red}).bounds();
     for (const int scale : {1, 3}) {
-        Snapshot window(480 * scale, 320 * scale);
+        Snapshot window = picture(480 * scale, 320 * scale);
         window.renderer().drawStage(engine.stage, 1);
         std::vector<int> inked;
         for (int x = 0; x < 200 * scale; ++x) {
