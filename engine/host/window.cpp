@@ -55,20 +55,21 @@ bool isEmulated(SDL_Renderer& renderer) {
         [&](std::string_view emulator) { return name.find(emulator) != std::string_view::npos; });
 }
 
+SdlPointer<SDL_Renderer> newRenderer(SDL_Window& window) {
+    return require(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC),
+                   "cannot draw in the window");
+}
+
 /// The window's renderer, or none where the CPU would only emulate a graphics card: painting the
 /// frames itself, into the window's own pixels, costs it a fraction of that. A renderer that the
 /// player names is used as it is.
 SdlPointer<SDL_Renderer> rendererFor(SDL_Window& window) {
-    auto renderer = require(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC),
-                            "cannot draw in the window");
+    auto renderer = newRenderer(window);
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || !isEmulated(*renderer)) return renderer;
     renderer.reset();
     // Else SDL would show the window's pixels through just such a renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_GetWindowSurface(&window) == nullptr) {
-        throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    }
-    return nullptr;
+    return SDL_GetWindowSurface(&window) != nullptr ? nullptr : newRenderer(window);
 }
 
 }  // namespace
