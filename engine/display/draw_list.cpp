@@ -33,6 +33,12 @@ void DrawList::begin(Colour backdrop, const SDL_Rect* clip) {
     isCleared_ = false;
 }
 
+void DrawList::carryOn(const DrawList& shown) {
+    carryOn();
+    isClipped_ = shown.isClipped_;
+    clip_ = shown.clip_;
+}
+
 void DrawList::carryOn() {
     commands_.clear();
     vertices_.clear();

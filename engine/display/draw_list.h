@@ -31,6 +31,8 @@ public:
 
     /// Starts anew over what the target shows.
     void carryOn();
+    /// The same, within the clip of `shown`, which the target last drew.
+    void carryOn(const DrawList& shown);
 
     /// `isSharp` draws texel for pixel, for a picture that is neither turned nor scaled.
     void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp);

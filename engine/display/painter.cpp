@@ -75,8 +75,12 @@ void copyRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair /*tin
 /// mixed first down, `down` out of 256 toward those below, then `across` toward those right. On a
 /// picture one texel wide, both of a row's texels are the one.
 template <bool isWide>
-PER_PIXEL std::uint32_t mixed(const std::uint32_t* near, int nextV, unsigned across,
-                              unsigned down) {
+PER_PIXEL std::uint32_t mixed(const std::uint32_t* near, int nextV, unsigned across, unsigned down,
+                              bool blends) {
+    // Clear all round, as much of a turned picture's margin is: nothing to mix, nor to blend.
+    if constexpr (isWide) {
+        if (blends && ((near[0] | near[1] | near[nextV] | near[nextV + 1]) >> 24) == 0) return 0;
+    }
     // Each pair read whole, as two reads gathered in memory would stall the one that follows.
     const auto pair = [](const std::uint32_t* left) {
         if constexpr (isWide) {
@@ -155,8 +159,9 @@ constexpr float far = 1 << 24;
 struct Painter::Source {
     Source(const SDL_Surface& pixels, bool blends, Colour tint)
         : texels(static_cast<const std::uint32_t*>(pixels.pixels)), stride(pixels.pitch / 4),
-          width(pixels.w), height(pixels.h), tint{tint.blue, tint.green, tint.red, tint.alpha,
-                                                  tint.blue, tint.green, tint.red, tint.alpha} {
+          width(pixels.w), height(pixels.h),
+          blends(blends), tint{tint.blue, tint.green, tint.red, tint.alpha,
+                               tint.blue, tint.green, tint.red, tint.alpha} {
         const bool isWhite = tint.red == 255 && tint.green == 255 && tint.blue == 255;
         if (!blends) {
             paint = isWhite ? copyRun : paintRun<false, true>;
@@ -173,9 +178,15 @@ struct Painter::Source {
     int stride;  ///< In texels.
     int width;
     int height;
+    bool blends;
     Pair tint;
     void (*paint)(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint);
 };
+
+bool Painter::canPaint(const SDL_Surface& canvas) {
+    const Uint32 format = canvas.format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
 
 Painter::Painter(SDL_Surface& canvas)
     : pixels_(static_cast<std::uint32_t*>(canvas.pixels)), stride_(canvas.pitch / 4),
@@ -358,7 +369,7 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
                                    sampled[i] = mixed<decltype(isWide)::value>(
                                        source.row(static_cast<int>(v >> 16)) + (u >> 16), nextV,
                                        static_cast<unsigned>(u >> 8 & 0xFF),
-                                       static_cast<unsigned>(v >> 8 & 0xFF));
+                                       static_cast<unsigned>(v >> 8 & 0xFF), source.blends);
                                });
                     };
                     if (source.width > 1) {

@@ -13,8 +13,11 @@ namespace gullywump {
 /// more.
 class Painter {
 public:
-    /// `canvas` holds 32 bits a pixel, XRGB8888 (SDL_PIXELFORMAT_RGB888) or ARGB8888; its top byte
-    /// is neither read nor kept meaningful.
+    /// Whether the canvas holds 32 bits a pixel, XRGB8888 (SDL_PIXELFORMAT_RGB888) or ARGB8888,
+    /// as the painter needs.
+    static bool canPaint(const SDL_Surface& canvas);
+
+    /// `canvas` is one that `canPaint`; its top byte is neither read nor kept meaningful.
     explicit Painter(SDL_Surface& canvas);
 
     /// Later drawing stays within `clip`, or anywhere on the canvas when it is null.

@@ -39,23 +39,19 @@ bool isWhole(float pixels, float wanted) { return std::abs(pixels - wanted) < 0.
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target)
-    : target_(&target), textures_(std::make_unique<TextureCache>(&target)),
-      isSoftware_(isSoftware(target)), drawing_(std::make_unique<DrawList>()),
-      shown_(std::make_unique<DrawList>()) {
+Renderer::Renderer(SDL_Renderer& target) : Renderer(&target, nullptr, nullptr) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-    drawing_->carryOn();
 }
 
-Renderer::Renderer(SDL_Window& canvas) : Renderer(static_cast<SDL_Surface*>(nullptr)) {
-    window_ = &canvas;
-}
+Renderer::Renderer(SDL_Window& canvas) : Renderer(nullptr, &canvas, nullptr) {}
 
-Renderer::Renderer(SDL_Surface& canvas) : Renderer(&canvas) {}
+Renderer::Renderer(SDL_Surface& canvas) : Renderer(nullptr, nullptr, &canvas) {}
 
-Renderer::Renderer(SDL_Surface* canvas)
-    : picture_(canvas), textures_(std::make_unique<TextureCache>(nullptr)), isSoftware_(false),
-      drawing_(std::make_unique<DrawList>()), shown_(std::make_unique<DrawList>()) {
+Renderer::Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* picture)
+    : target_(target), window_(window), picture_(picture),
+      textures_(std::make_unique<TextureCache>(target)),
+      isSoftware_(target != nullptr && isSoftware(*target)), drawing_(std::make_unique<DrawList>()),
+      shown_(std::make_unique<DrawList>()) {
     drawing_->carryOn();
 }
 
@@ -81,7 +77,7 @@ SDL_Surface* Renderer::canvas() const {
 void Renderer::submit() {
     if (target_ != nullptr) return drawing_->submit(*target_);
     SDL_Surface* surface = canvas();
-    if (surface == nullptr) return;
+    if (surface == nullptr || !Painter::canPaint(*surface)) return;
     Painter painter(*surface);
     drawing_->submit(painter);
 }
@@ -106,7 +102,8 @@ bool Renderer::finish() {
     const bool isNew = mustRedraw_ || !(*drawing_ == *shown_);
     if (isNew) submit();
     std::swap(drawing_, shown_);
-    drawing_->carryOn();
+    // Within the last frame's clip, as the target is.
+    drawing_->carryOn(*shown_);
     mustRedraw_ = false;
     return isNew;
 }
@@ -159,7 +156,8 @@ void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixe
     const bool isSharp =
         degrees == 0 && isWhole(width, pixels.width) && isWhole(height, pixels.height);
     if (isSoftware_ || isSharp) place = snapped(place);
-    drawing_->picture(entry.drawn(), place, degrees, tint, isSharp);
+    drawing_->picture({entry.texture.get(), entry.pixels.get(), entry.blends, entry.serial}, place,
+                      degrees, tint, isSharp);
     drawnOutsideFrame();
 }
 

@@ -57,7 +57,7 @@ public:
     void strokeLine(Vec2 from, Vec2 to, float width, Colour colour);
 
 private:
-    explicit Renderer(SDL_Surface* canvas);
+    Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* picture);
     void begin(const Transform& view, Colour backdrop, const SDL_Rect* clip);
     bool finish();
     /// `entry` is the texture cache's, and `size` is in units.
@@ -71,11 +71,12 @@ private:
     /// Drawing outside a frame goes straight to the target.
     void drawnOutsideFrame();
 
-    SDL_Renderer* target_ = nullptr;
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* picture_ = nullptr;
+    // SDL's renderer, or else what the CPU paints: a window's pixels, or a picture's.
+    SDL_Renderer* target_;
+    SDL_Window* window_;
+    SDL_Surface* picture_;
     std::unique_ptr<TextureCache> textures_;
-    bool isSoftware_;
+    bool isSoftware_;  // SDL's software renderer, which cuts places to whole pixels.
     float pixelsPerUnit_ = 1;
     std::unique_ptr<DrawList> drawing_;  // This frame.
     std::unique_ptr<DrawList> shown_;    // The last frame drawn.

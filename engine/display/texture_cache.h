@@ -3,7 +3,6 @@
 #include <map>
 #include <tuple>
 
-#include "engine/display/draw_list.h"
 #include "engine/display/fonts.h"
 #include "engine/display/pictures.h"
 #include "engine/host/sdl.h"
@@ -21,8 +20,6 @@ public:
         Size size;        ///< In pixels.
         long serial = 0;  ///< No two uploads share one.
         long lastUsed = 0;
-
-        DrawList::Texture drawn() const { return {texture.get(), pixels.get(), blends, serial}; }
     };
 
     /// Without a renderer, pictures are kept as pixels for painting on the CPU.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/display/painter.h"
 #include "engine/display/renderer.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/sdl.h"
@@ -65,11 +66,14 @@ SdlPointer<SDL_Renderer> newRenderer(SDL_Window& window) {
 /// player names is used as it is.
 SdlPointer<SDL_Renderer> rendererFor(SDL_Window& window) {
     auto renderer = newRenderer(window);
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || !isEmulated(*renderer)) return renderer;
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((named != nullptr && *named != '\0') || !isEmulated(*renderer)) return renderer;
     renderer.reset();
-    // Else SDL would show the window's pixels through just such a renderer.
+    // Else SDL would show the window's pixels through just such a renderer. A player's own
+    // setting of this wins, and then it does.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_GetWindowSurface(&window) != nullptr ? nullptr : newRenderer(window);
+    const SDL_Surface* pixels = SDL_GetWindowSurface(&window);
+    return pixels != nullptr && Painter::canPaint(*pixels) ? nullptr : newRenderer(window);
 }
 
 }  // namespace
@@ -100,8 +104,9 @@ public:
             last = now;
             draw(engine.stage, pacer.blend());
 
-            // Where waiting for the display does not work. A little short, for where it does.
-            std::this_thread::sleep_until(now + refreshInterval() * 0.9);
+            // Where waiting for the display does not work, and where the window paints, which
+            // never waits for it. A little short where it does.
+            std::this_thread::sleep_until(now + refreshInterval() * (target_ ? 0.9 : 1.0));
         }
     }
 

@@ -144,6 +144,24 @@ TEST_P(Drawing, AFrameThatShowsWhatTheLastOneDidIsNotDrawnAgain) {
     EXPECT_TRUE(renderer.drawStage(engine.stage, 1)) << "once something else was drawn over it";
 }
 
+TEST_P(Drawing, DrawingOutsideAFrameKeepsToTheLastFramesClip) {
+    Snapshot wide = picture(1400, 640);  // The stage's frames are clipped to x = 220 to 1180.
+    Renderer& renderer = wide.renderer();
+    const auto fillAll = [&] {
+        const std::array<Vec2, 4> corners{Vec2{0, 0}, {1400, 0}, {1400, 640}, {0, 640}};
+        renderer.fillConvex(corners, red);
+    };
+    renderer.drawStage(engine.stage, 1);
+    renderer.drawView(content, {}, blue);
+    fillAll();
+    EXPECT_TRUE(shows(wide, 1300, 320, red));
+
+    renderer.drawStage(engine.stage, 1);
+    fillAll();
+    EXPECT_TRUE(shows(wide, 700, 320, red));
+    EXPECT_TRUE(shows(wide, 1300, 320, black));
+}
+
 TEST_P(Drawing, ANewNodeAppearsInPlaceAndATurnTakesTheShortWay) {
     Node& needle =
         newRectangle(content, {100, 98, 150, 102}, {.fill = red, .anchor = anchor::left});

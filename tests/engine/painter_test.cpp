@@ -71,6 +71,19 @@ struct Drawn {
 
 constexpr SDL_Rect middle{10, 8, 22, 20};
 
+TEST(Painter, PaintsOnlyThirtyTwoBitsAPixelWithRedAbove) {
+    for (const auto& [format, isPaintable] : {std::pair{SDL_PIXELFORMAT_RGB888, true},
+                                              {SDL_PIXELFORMAT_ARGB8888, true},
+                                              {SDL_PIXELFORMAT_BGR888, false},
+                                              {SDL_PIXELFORMAT_RGB565, false},
+                                              {SDL_PIXELFORMAT_RGB24, false}}) {
+        const auto canvas =
+            require(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, SDL_BITSPERPIXEL(format), format),
+                    "no surface");
+        EXPECT_EQ(Painter::canPaint(*canvas), isPaintable) << SDL_GetPixelFormatName(format);
+    }
+}
+
 TEST(Painter, PaintsPicturesAsSdlsSoftwareRendererDoes) {
     // SDL's software blending is off by up to 3 (worked out exactly below); copies match exactly.
     constexpr int slack = 3;
