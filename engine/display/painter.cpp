@@ -101,6 +101,21 @@ PER_PIXEL std::uint32_t mixed(const std::uint32_t* near, int nextV, unsigned acr
     return both[0];
 }
 
+/// Where a smooth sample at `at` (16.16, within [0, last]) falls: the texel before it and how far
+/// toward the next, out of 256. At the last texel's centre it takes that texel whole.
+struct Between {
+    Between(std::int64_t at, std::int64_t last)
+        : texel(static_cast<int>(at >> 16)), toward(static_cast<unsigned>(at >> 8 & 0xFF)) {
+        if (at == last && last > 0) {
+            --texel;
+            toward = 256;
+        }
+    }
+
+    int texel;
+    unsigned toward;
+};
+
 /// Narrows the pixels [first, end) of a row to those whose centre x + 0.5 has
 /// 0 <= slope × (x + 0.5) + offset < limit.
 void narrow(double slope, double offset, double limit, double& first, double& end) {
@@ -279,7 +294,7 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
         static_cast<int>(std::min<double>(clip_.y + clip_.h, std::ceil(centreY + reachY - 0.5)));
 
     // Sampled at (u - 0.5, v - 0.5); the step to the next texel stays 0 on a picture one wide, and
-    // clamping the sample to just short of the last texel keeps both within it.
+    // a sample clamped to the last texel mixes it wholly with the one before, keeping both within.
     const std::int64_t du = fixed(uX);
     const std::int64_t dv = fixed(vX);
     const std::int64_t lastU = std::max<std::int64_t>(0, (std::int64_t{source.width} - 1) << 16);
@@ -336,16 +351,17 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
                 const std::int64_t su = span.u + (start - span.start) * du;
                 const std::int64_t sv = span.v + (start - span.start) * dv;
                 // Samples within [0, high] need no clamping to the edge, and lie in one stretch
-                // between those that do.
-                const auto sample = [&](std::int64_t highU, std::int64_t highV, auto take) {
+                // between those that do, clamped to [0, edge].
+                const auto sample = [&](std::int64_t highU, std::int64_t highV, std::int64_t edgeU,
+                                        std::int64_t edgeV, auto take, auto takeEdge) {
                     const auto isWithin = [&](int i) {
                         const std::int64_t u = su + i * du;
                         const std::int64_t v = sv + i * dv;
                         return u >= 0 && u <= highU && v >= 0 && v <= highV;
                     };
                     const auto clamped = [&](int i) {
-                        take(i, std::clamp<std::int64_t>(su + i * du, 0, highU),
-                             std::clamp<std::int64_t>(sv + i * dv, 0, highV));
+                        takeEdge(i, std::clamp<std::int64_t>(su + i * du, 0, edgeU),
+                                 std::clamp<std::int64_t>(sv + i * dv, 0, edgeV));
                     };
                     int head = 0;
                     while (head < length && !isWithin(head)) clamped(head++);
@@ -357,20 +373,29 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
                 };
                 if (span.isOnTexels) {
                     // On texel centres, or sharp: each pixel takes one texel.
-                    sample(lastU | 0xFFFF, lastV | 0xFFFF,
-                           [&](int i, std::int64_t u, std::int64_t v) {
-                               sampled[i] = source.row(static_cast<int>(v >> 16))[u >> 16];
-                           });
+                    const auto take = [&](int i, std::int64_t u, std::int64_t v) {
+                        sampled[i] = source.row(static_cast<int>(v >> 16))[u >> 16];
+                    };
+                    sample(lastU | 0xFFFF, lastV | 0xFFFF, lastU | 0xFFFF, lastV | 0xFFFF, take,
+                           take);
                 } else {
                     const auto smooth = [&](auto isWide) {
+                        const auto take = [&](int i, std::int64_t u, std::int64_t v) {
+                            sampled[i] = mixed<decltype(isWide)::value>(
+                                source.row(static_cast<int>(v >> 16)) + (u >> 16), nextV,
+                                static_cast<unsigned>(u >> 8 & 0xFF),
+                                static_cast<unsigned>(v >> 8 & 0xFF), source.blends);
+                        };
+                        // At or beyond the last texel's centre, that texel alone.
+                        const auto takeEdge = [&](int i, std::int64_t u, std::int64_t v) {
+                            const Between across(u, lastU);
+                            const Between down(v, lastV);
+                            sampled[i] = mixed<decltype(isWide)::value>(
+                                source.row(down.texel) + across.texel, nextV, across.toward,
+                                down.toward, source.blends);
+                        };
                         sample(std::max<std::int64_t>(0, lastU - 1),
-                               std::max<std::int64_t>(0, lastV - 1),
-                               [&](int i, std::int64_t u, std::int64_t v) {
-                                   sampled[i] = mixed<decltype(isWide)::value>(
-                                       source.row(static_cast<int>(v >> 16)) + (u >> 16), nextV,
-                                       static_cast<unsigned>(u >> 8 & 0xFF),
-                                       static_cast<unsigned>(v >> 8 & 0xFF), source.blends);
-                               });
+                               std::max<std::int64_t>(0, lastV - 1), lastU, lastV, take, takeEdge);
                     };
                     if (source.width > 1) {
                         smooth(std::true_type{});

@@ -262,6 +262,19 @@ TEST(Painter, SmoothSamplingMixesStraightColoursAndClampsToTheEdge) {
     painter.fill(black);
     painter.picture(*picture, true, {0.5F, 0, 2, 1}, 0, white, false);
     EXPECT_NEAR(colourAt(*canvas, 1, 0).red, 64, 1);
+
+    // At and beyond the last column's or row's centre, the edge texel alone: a clear one there
+    // takes nothing from the solid one within.
+    auto corner = surface(2, 2, SDL_PIXELFORMAT_ARGB8888);
+    at(*corner, 0, 0) = 0xFFFFFFFF;
+    at(*corner, 1, 0) = at(*corner, 0, 1) = at(*corner, 1, 1) = 0x00FFFFFF;
+    const auto square = surface(4, 4, SDL_PIXELFORMAT_RGB888);
+    Painter scaled(*square);
+    scaled.fill(black);
+    scaled.picture(*corner, true, {0, 0, 4, 4}, 0, white, false);
+    EXPECT_EQ(colourAt(*square, 0, 0), white);
+    EXPECT_EQ(colourAt(*square, 3, 0), black);
+    EXPECT_EQ(colourAt(*square, 0, 3), black);
 }
 
 /// A strip of triangles along a slanting band, and the band's corners clockwise. On centres, every
