@@ -229,33 +229,30 @@ TEST(Painter, ATurnedPictureCoversThePixelsWhoseCentresLieInside) {
 }
 
 TEST(Painter, SmoothSamplingMixesStraightColoursAndClampsToTheEdge) {
+    // Across a picture one texel tall, and down one a texel wide. Pixel centres at 0, 1 and 2 of
+    // the picture: the edge texel, midway, and beyond it.
+    for (const bool isDown : {false, true}) {
+        SCOPED_TRACE(isDown ? "down" : "across");
+        const auto step = [&](int i) { return isDown ? SDL_Point{0, i} : SDL_Point{i, 0}; };
+        const auto pair = surface(1 + step(1).x, 1 + step(1).y, SDL_PIXELFORMAT_ARGB8888);
+        at(*pair, 0, 0) = 0xFFC80028;
+        at(*pair, step(1).x, step(1).y) = 0xFF0064F0;
+        const auto line = surface(1 + step(3).x, 1 + step(3).y, SDL_PIXELFORMAT_RGB888);
+        Painter painter(*line);
+        painter.fill(black);
+        const SDL_FRect place = isDown ? SDL_FRect{0, 0.5F, 1, 2} : SDL_FRect{0.5F, 0, 2, 1};
+        painter.picture(*pair, false, place, 0, white, false);
+        EXPECT_EQ(colourAt(*line, 0, 0), (Colour{200, 0, 40}));
+        const Colour midway = colourAt(*line, step(1).x, step(1).y);
+        EXPECT_NEAR(midway.red, 100, 1);
+        EXPECT_NEAR(midway.green, 50, 1);
+        EXPECT_NEAR(midway.blue, 140, 1);
+        EXPECT_EQ(colourAt(*line, step(2).x, step(2).y), black);
+    }
+
     auto picture = surface(2, 1, SDL_PIXELFORMAT_ARGB8888);
-    at(*picture, 0, 0) = 0xFFC80028;
-    at(*picture, 1, 0) = 0xFF0064F0;
     const auto canvas = surface(4, 1, SDL_PIXELFORMAT_RGB888);
     Painter painter(*canvas);
-    painter.fill(black);
-    // Pixel centres at u = 0, 1 and 2: the edge texel, midway, and beyond the picture.
-    painter.picture(*picture, false, {0.5F, 0, 2, 1}, 0, white, false);
-    EXPECT_EQ(colourAt(*canvas, 0, 0), (Colour{200, 0, 40}));
-    EXPECT_NEAR(colourAt(*canvas, 1, 0).red, 100, 1);
-    EXPECT_NEAR(colourAt(*canvas, 1, 0).green, 50, 1);
-    EXPECT_NEAR(colourAt(*canvas, 1, 0).blue, 140, 1);
-    EXPECT_EQ(colourAt(*canvas, 2, 0), black);
-
-    // The same down a picture one texel wide.
-    auto column = surface(1, 2, SDL_PIXELFORMAT_ARGB8888);
-    at(*column, 0, 0) = 0xFFC80028;
-    at(*column, 0, 1) = 0xFF0064F0;
-    const auto tall = surface(1, 4, SDL_PIXELFORMAT_RGB888);
-    Painter down(*tall);
-    down.fill(black);
-    down.picture(*column, false, {0, 0.5F, 1, 2}, 0, white, false);
-    EXPECT_EQ(colourAt(*tall, 0, 0), (Colour{200, 0, 40}));
-    EXPECT_NEAR(colourAt(*tall, 0, 1).red, 100, 1);
-    EXPECT_NEAR(colourAt(*tall, 0, 1).blue, 140, 1);
-    EXPECT_EQ(colourAt(*tall, 0, 2), black);
-
     // Clear black beside solid white mixes to half-clear grey, not half-clear white.
     at(*picture, 0, 0) = 0x00000000;
     at(*picture, 1, 0) = 0xFFFFFFFF;
