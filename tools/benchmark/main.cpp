@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,6 +32,35 @@ double microsecondsFor(auto action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return Microseconds(std::chrono::steady_clock::now() - start).count();
+}
+
+Microseconds threadCpuTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// The real time of an action, and whether the thread was off the CPU for part of it: put aside for
+/// another, held by the machine's host, or waiting on a page. Such a gap of milliseconds outweighs
+/// hundreds of frames and falls on one side of a ratio, so the rows that time frames leave it out.
+struct Timing {
+    double microseconds;
+    bool isDisturbed;
+};
+
+Timing timingOf(auto action) {
+    const Microseconds cpuStart = threadCpuTime();
+    const double wall = microsecondsFor(action);
+    const double cpu = (threadCpuTime() - cpuStart).count();
+    constexpr double slackMicroseconds = 20;
+    return {wall, wall > cpu + slackMicroseconds};
+}
+
+/// Whether enough frames ran undisturbed for a row to judge by them.
+bool isTooBusy(benchmark::State& state, int disturbed, int frames) {
+    if (disturbed <= frames / 2) return false;
+    state.SkipWithError("the machine is too busy: most frames lost the CPU");
+    return true;
 }
 
 /// The whole process's, every thread's: a renderer may draw on threads of its own.
@@ -108,11 +138,24 @@ Window openWindow(bool waitsForDisplay) {
 void frame(benchmark::State& state, const std::string& level) {
     Driver driver;
     driver.scene(level);
+    const World& physics = driver.level()->gameScreen->physics;
     int frames = 0;
+    int disturbed = 0;
     double total = 0;
-    for (auto _ : state) total += microsecondsFor([&] { playFrame(driver, frames++); });
-    const double solver = Microseconds(driver.level()->gameScreen->physics.timeInSolver()).count();
-    state.counters["frame/box2d"] = total / solver;
+    Microseconds solver{};
+    for (auto _ : state) {
+        const auto solverBefore = physics.timeInSolver();
+        const Timing timing = timingOf([&] { playFrame(driver, frames++); });
+        if (timing.isDisturbed) {
+            ++disturbed;
+            continue;
+        }
+        total += timing.microseconds;
+        solver += physics.timeInSolver() - solverBefore;
+    }
+    if (isTooBusy(state, disturbed, frames)) return;
+    state.counters["frame/box2d"] = total / solver.count();
+    state.counters["disturbed"] = disturbed;
 }
 
 /// The last level's sculpture growing, up to ten corals a frame.
@@ -123,8 +166,11 @@ void burst(benchmark::State& state) {
         GameScreen& screen = *driver.level()->gameScreen;
 
         std::vector<double> usual;
-        for (int i = 0; i < framesPerRun; ++i)
-            usual.push_back(microsecondsFor([&] { playFrame(driver, i); }));
+        for (int i = 0; i < framesPerRun; ++i) {
+            const Timing timing = timingOf([&] { playFrame(driver, i); });
+            if (!timing.isDisturbed) usual.push_back(timing.microseconds);
+        }
+        if (isTooBusy(state, framesPerRun - static_cast<int>(usual.size()), framesPerRun)) return;
         std::ranges::sort(usual);
         const double median = usual[usual.size() / 2];
 
@@ -132,12 +178,19 @@ void burst(benchmark::State& state) {
         for (const auto& sensor : sculpture.sensors)
             newSeed(screen, {.at = sensor.body.position()});
         double worst = 0;
-        for (int i = 0; i < 5 * framesPerSecond; ++i)
-            worst = std::max(worst, microsecondsFor([&] { driver.frames(1); }));
+        int disturbed = 0;
+        for (int i = 0; i < 5 * framesPerSecond; ++i) {
+            const Timing timing = timingOf([&] { driver.frames(1); });
+            if (timing.isDisturbed)
+                ++disturbed;
+            else
+                worst = std::max(worst, timing.microseconds);
+        }
 
         state.counters["corals"] = screen.count(ActorType::coralHead);
         state.counters["worst_us"] = worst;
         state.counters["worst/median"] = worst / median;
+        state.counters["disturbed"] = disturbed;
     }
 }
 
