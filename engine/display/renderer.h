@@ -28,6 +28,9 @@ public:
     /// The target's size in pixels.
     Size pixels() const;
 
+    /// Whether the CPU paints the frames, rather than an SDL renderer drawing them.
+    bool isPainted() const { return target_ == nullptr; }
+
     /// Maps the logical screen to the middle of the target, as large as it fits.
     Transform letterbox() const;
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/display/renderer.h"
 #include "tests/support/test_game.h"
 
 namespace gullywump {
@@ -51,6 +52,41 @@ TEST(Window, TheFirstPointerDownIsTheFingerUntilItLiftsOrIsInterrupted) {
     EXPECT_THAT(heard, testing::ElementsAre("began 120", "moved 130", "ended 140", "began 300",
                                             "ended 300!"));
 }
+
+struct RendererChoice {
+    const char* display;
+    const char* named;  // By the player, in SDL_RENDER_DRIVER.
+    bool isPainted;
+};
+
+class WindowRenderer : public testing::TestWithParam<RendererChoice> {};
+
+/// Drawing through a graphics card that the CPU only emulates, be it Mesa's or SDL's own, costs
+/// several times what painting costs, so the window paints unless the player names a renderer.
+TEST_P(WindowRenderer, IsPaintedWhereTheGraphicsCardWouldBeEmulated) {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa's driver leaks when it is unloaded, which the leak checker cannot tell from ours.
+    if (std::string_view(GetParam().display) == "offscreen") GTEST_SKIP();
+#endif
+    setenv("SDL_VIDEODRIVER", GetParam().display, 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);  // Even where the machine has a card.
+    if (GetParam().named != nullptr) setenv("SDL_RENDER_DRIVER", GetParam().named, 1);
+    Window window({.title = "Test", .icon = findDataFolder() / "assets/pictures/icon.png"});
+
+    EXPECT_EQ(window.renderer().isPainted(), GetParam().isPainted);
+    TestGame game;
+    EXPECT_TRUE(window.draw(game.game.engine.stage, 1));
+    unsetenv("SDL_RENDER_DRIVER");
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, WindowRenderer,
+                         testing::Values(RendererChoice{"offscreen", nullptr, true},
+                                         RendererChoice{"dummy", nullptr, true},
+                                         RendererChoice{"dummy", "software", false}),
+                         [](const testing::TestParamInfo<RendererChoice>& choice) {
+                             return std::string(choice.param.display) + "_" +
+                                    (choice.param.named != nullptr ? choice.param.named : "none");
+                         });
 
 }  // namespace
 }  // namespace gullywump
