@@ -32,8 +32,11 @@ SdlPointer<SDL_Window> openWindow(const WindowOptions& options) {
     // Hidden until it has its renderer, for which SDL may make it anew.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Where no window manager makes it fill the screen, SDL draws as if it did all the same.
+    SDL_DisplayMode desktop{.w = firstWidth, .h = firstHeight};
+    if (options.isFullscreen) SDL_GetDesktopDisplayMode(0, &desktop);
     auto window = require(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, firstWidth, firstHeight, flags),
+                                           SDL_WINDOWPOS_CENTERED, desktop.w, desktop.h, flags),
                           "cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), firstWidth / 4, firstHeight / 4);
     SDL_SetWindowIcon(window.get(), icon.get());
