@@ -33,10 +33,10 @@ SdlPointer<SDL_Window> openWindow(const WindowOptions& options) {
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Where no window manager makes it fill the screen, SDL draws as if it did all the same.
-    SDL_DisplayMode desktop{.w = firstWidth, .h = firstHeight};
-    if (options.isFullscreen) SDL_GetDesktopDisplayMode(0, &desktop);
+    SDL_DisplayMode size{.w = firstWidth, .h = firstHeight};
+    if (options.isFullscreen) SDL_GetDesktopDisplayMode(0, &size);
     auto window = require(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, desktop.w, desktop.h, flags),
+                                           SDL_WINDOWPOS_CENTERED, size.w, size.h, flags),
                           "cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), firstWidth / 4, firstHeight / 4);
     SDL_SetWindowIcon(window.get(), icon.get());
