@@ -25,6 +25,9 @@ namespace {
 
 constexpr int mostEntries = 1000;
 constexpr int longestInterval = 100'000;
+// Box2D cannot make a box much thinner than a unit, and no level is wider than this.
+constexpr float thinnestWall = 1;
+constexpr float widestWall = 10'000;
 
 /// For a constructor that takes a parameter struct.
 template <class Constructor, class Parameters>
@@ -128,7 +131,8 @@ Maker readShadow(Fields& fields) {
 
 /// Its place is its top left corner, as with the frame's own walls.
 Maker readWall(Fields& fields) {
-    return calling(newInvisibleWall, Size{fields.get<float>("width"), fields.get<float>("height")});
+    return calling(newInvisibleWall, Size{fields.getBetween("width", thinnestWall, widestWall),
+                                          fields.getBetween("height", thinnestWall, widestWall)});
 }
 
 Maker readPinwheel2(Fields& fields) { return calling(newPinwheel2, fields.flag("reverse")); }

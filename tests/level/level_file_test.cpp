@@ -80,6 +80,10 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
         placement(R"(make = "newRock", ptype = "none")", "'ptype' cannot be \"none\" here"),
         placement(R"(make = "newLog", ptype = "soggy")", "'ptype' must be \"static\""),
         placement(R"(make = "newVolcano", interval = 0)", "'interval' must be from 1 to"),
+        placement(R"(make = "newInvisibleWall", width = 0, height = 50)",
+                  "'width' must be from 1 to 10000"),
+        placement(R"(make = "newInvisibleWall", width = 5, height = -0.01)",
+                  "'height' must be from 1 to 10000"),
     };
     const LevelVocabulary vocabulary = fullVocabulary(findDataFolder());
     const Path captionFolder = findDataFolder() / "sites/captions";
