@@ -42,15 +42,16 @@ void LocalLeaderboards::readBestScores() {
 }
 
 void LocalLeaderboards::submit(int boardId, std::int64_t score) {
-    if (!isStarted_ || score <= bestScores_[boardId]) return;
+    if (!isStarted_ || (score <= bestScores_[boardId] && !hasUnsavedBest_)) return;
     // Another copy of the game may have done better since: a best on disk only ever rises.
     readBestScores();
-    if (score <= bestScores_[boardId]) return;
-    bestScores_[boardId] = score;
+    if (score <= bestScores_[boardId] && !hasUnsavedBest_) return;
+    bestScores_[boardId] = std::max(bestScores_[boardId], score);
 
     std::ostringstream lines;
     for (const auto& [id, best] : bestScores_) lines << id << ' ' << best << '\n';
-    if (!replaceFile(file_, lines.str())) {
+    hasUnsavedBest_ = !replaceFile(file_, lines.str());
+    if (hasUnsavedBest_) {
         engine_.host.console << "gullywump: cannot write " << file_.string() << '\n';
     }
 }

@@ -26,6 +26,7 @@ private:
     std::vector<Board> boards_;
     std::map<int, std::int64_t> bestScores_;
     bool isStarted_ = false;
+    bool hasUnsavedBest_ = false;  // So the next submission writes it, whatever its score.
 };
 
 }  // namespace gullywump

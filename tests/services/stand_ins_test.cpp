@@ -51,6 +51,19 @@ TEST_F(LeaderboardStandIn, SaysSoAndPlaysOnWhenItsFileIsOfNoUse) {
     EXPECT_THAT(console.str(), HasSubstr("cannot write " + file.string()));
 }
 
+TEST_F(LeaderboardStandIn, ABestThatCouldNotBeWrittenIsWrittenWhenItIsNextSubmitted) {
+    create_directory(file);
+    auto boards = launch();
+    boards.init({});
+    boards.submit(3, 40);
+    remove(file);
+    boards.submit(3, 40);  // The same total again, as the next score page submits it.
+
+    auto next = launch();
+    next.init({});
+    EXPECT_THAT(view(next), EndsWith("Harbor\t0\nBeach\t40"));
+}
+
 struct SocialStandIn : testing::Test, BareEngine {
     void login() {
         outbox.login("",
