@@ -119,6 +119,9 @@ bool Hero::touch(const Touch& touch) {
         aimAt(touch.at);
     } else if (touch.phase == Phase::moved && numBubbles_ > 0) {
         startAiming();
+    } else if (touch.phase == Phase::ended && touch.isInterrupted) {
+        // Nothing was lifted: the window lost the finger.
+        if (glow_) stopAiming();
     } else if (touch.phase == Phase::ended) {
         if (glow_) fireAt(touch.at);
         drop();
@@ -149,9 +152,14 @@ void Hero::fireAt(Vec2 screenPoint) {
         "bubbleShot";
     setBubbles(numBubbles_ - 1);
     play(app().popSound);
+    stopAiming();
+}
+
+void Hero::stopAiming() {
     glow_->removeSelf();
     glowArrow_->removeSelf();
     setBodyType(BodyType::dynamic);
+    actionStatus = ActionStatus::idle;
 }
 
 void Hero::drop() {

@@ -57,6 +57,7 @@ private:
     void startAiming();
     void aimAt(Vec2 screenPoint);
     void fireAt(Vec2 screenPoint);
+    void stopAiming();
     void drop();
     void setBubbles(int count);
 

@@ -60,5 +60,27 @@ TEST(Aiming, WithoutBubblesADragFromTheHeadNeitherAimsNorSteers) {
     EXPECT_EQ(sea.count(ActorType::bubbleShot), 0);
 }
 
+// The window interrupts a touch when it loses the focus or is minimised: nothing was lifted.
+TEST(Aiming, AnInterruptedTouchOnTheHeadNeitherFiresNorDrops) {
+    const std::function<void(OpenSea&)> touches[] = {
+        [](OpenSea& sea) {
+            sea.aim({150, 0});
+        },
+        [](OpenSea& sea) { sea.touch(Phase::began, sea.hero().screenPosition()); },
+    };
+    for (std::size_t i = 0; i < std::size(touches); ++i) {
+        SCOPED_TRACE(i);
+        OpenSea sea({0, 100});
+        sea.hero().gainBubbles(1);
+        touches[i](sea);
+        sea.game.engine.stage.finger.interrupt();
+        EXPECT_EQ(sea.count(ActorType::bubbleShot), 0);
+        EXPECT_EQ(sea.hero().numBubbles(), 1);
+        EXPECT_EQ(sea.hero().actionStatus, ActionStatus::idle);
+        EXPECT_EQ(sea.hero().body()->type, BodyType::dynamic);
+        EXPECT_THAT(picturesOn(sea.screen()), Not(Contains(StartsWith("shootGlow"))));
+    }
+}
+
 }  // namespace
 }  // namespace gullywump
