@@ -37,6 +37,10 @@ ScorePage::ScorePage(LevelScene& level, ScoreSummary summary)
     addField("Safety Bonus:", {0, summary_.safetyBonus()}, 159, normalType);
     addField("Total:", {summary_.mainscore, summary_.total()}, 189, largeType);
     counting_ = clock().everyFrame(*this, [this] { updateFields(); });
+
+    // Not after the count: a game closed meanwhile would lose the score.
+    best_ = settleHighScore(app_, level_.ID, summary_.total());
+    submitJobSiteTotal(app_, level_.ID);
 }
 
 Text& ScorePage::addRow(const char* label, int value, float y, float size) {
@@ -64,12 +68,11 @@ void ScorePage::finish() {
                           level_.loadNextLevel();
                       }});
 
-    if (const auto best = settleHighScore(app_, level_.ID, summary_.total())) {
-        newText(*this, "Highscore:" + std::to_string(*best), {screenArea.right - margin, headingY},
+    if (best_) {
+        newText(*this, "Highscore:" + std::to_string(*best_), {screenArea.right - margin, headingY},
                 app_.lettering(smallType, anchor::right));
-        if (summary_.total() > *best) celebrateHighScore();
+        if (summary_.total() > *best_) celebrateHighScore();
     }
-    submitJobSiteTotal(app_, level_.ID);
 
     if (summary_.badge) {
         newText(*this, "Job Site Complete!", {margin, noticeY},

@@ -6,8 +6,8 @@
 
 namespace gullywump {
 
-/// The overlay at the end of a job. It counts up the bonuses and the total, one after the other,
-/// and only then settles the high score and offers the ways on.
+/// The overlay at the end of a job. It settles the high score at once, then counts up the bonuses
+/// and the total, one after the other, and only then shows the high score and offers the ways on.
 class ScorePage : public Group {
 public:
     ScorePage(LevelScene& level, ScoreSummary summary);
@@ -28,6 +28,7 @@ private:
     App& app_;
     ScoreSummary summary_;
     std::vector<Field> fields_;
+    std::optional<std::int64_t> best_;  ///< Before this job.
     std::size_t counted_ = 0;
     Ticket counting_;
 };

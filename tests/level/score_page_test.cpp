@@ -98,6 +98,21 @@ TEST(ScorePage, ItsButtonsLeadOnEvenInTheMiddleOfTheCelebration) {
     }
 }
 
+TEST(ScorePage, AGameClosedWhileItCountsUpStillKeepsTheHighScore) {
+    const TemporaryFolder documents;
+    {
+        TestGame game({.documents = documents.path()});
+        game.openLevel({});
+        growReef(game, 10);
+        ASSERT_TRUE(game.runUntil([&] { return std::ranges::count(game.texts(), "Total:"); }, 200));
+        game.frames(5);
+        ASSERT_FALSE(showsButton(game, "but_nextlevel.png"));
+    }
+    TestGame next({.documents = documents.path()});
+    EXPECT_TRUE(next.app().lockAndKey.isUnlocked("scn_level1_3"));
+    EXPECT_THAT(next.app().settings.loadNumber(highScoreKey), Optional(Gt(1000)));
+}
+
 void collectInk(const Node& node, std::vector<std::pair<std::string, Box>>& ink) {
     const Box box = Box::around({}, node.bounds().size());
     if (const auto* text = dynamic_cast<const Text*>(&node)) {
