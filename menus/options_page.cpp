@@ -10,6 +10,8 @@ constexpr float rowX = 215;
 constexpr float labelSize = 30;
 
 void addSwitch(Scene& page, float y, const std::string& subject, bool& isOn, const char* key) {
+    // The store may only have been read after launch, or another copy of the game changed it.
+    isOn = page.app.settings.isOn(key);
     const auto wording = [&isOn, subject] { return (isOn ? "Turn Off " : "Turn On ") + subject; };
     newBubbleButton(page, {rowX, y}, wording(), labelSize, [=, &isOn, &page](Text& label) {
         isOn = !isOn;

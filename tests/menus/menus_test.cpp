@@ -1,4 +1,5 @@
 #include "app/scene_names.h"
+#include "tests/support/outsider.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -81,6 +82,25 @@ TEST(OptionsPage, EachSwitchIsKeptAndHeeded) {
     game.scene(optionsScene);
     pressBubble(game, "Turn On Voice");
     EXPECT_THAT(hearLevel(), ElementsAre("loopingmusic.mp3", "yeahbuddy.wav"));
+}
+
+TEST(OptionsPage, ASwitchReadsTrueAfterALaunchThatFoundTheSavesLocked) {
+    const TemporaryFolder documents;
+    {
+        TestGame game({.documents = documents.path()});
+        game.scene(optionsScene);
+        pressBubble(game, "Turn Off Music");
+    }
+    Outsider other(documents.path() / "settings.db");
+    other.run("BEGIN EXCLUSIVE");
+    TestGame game({.documents = documents.path()});
+    other.run("ROLLBACK");
+    game.scene(jobSiteScene(1));  // Its save reads the file at last.
+    game.openLevel({});
+    game.frames(1);
+    ASSERT_FALSE(game.isSounding("loopingmusic.mp3"));
+    game.scene(optionsScene);
+    EXPECT_THAT(game.texts(), Contains("Turn On Music"));
 }
 
 TEST(OptionsPage, LeadsToThePracticePoolAndBackAndToTheCredits) {
