@@ -96,6 +96,8 @@ public:
         auto last = RealTime::now();
         while (isOpen_) {
             for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, engine);
+            // Closed while minimised, it would wait for an event that may never come.
+            if (!isOpen_) break;
             if (isMinimised_) {
                 SDL_WaitEvent(nullptr);
                 last = RealTime::now();
