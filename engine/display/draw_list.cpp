@@ -98,15 +98,9 @@ void DrawList::submit(SDL_Renderer& target) {
                                indices_.data() + command.firstIndex, command.indexCount);
             return;
         }
-        // A texture's filter is set at once rather than queued, so what was queued with the
-        // other filter goes first.
-        const SDL_ScaleMode filter = command.isSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-        SDL_ScaleMode current = filter;
-        SDL_GetTextureScaleMode(texture, &current);
-        if (current != filter) {
-            SDL_RenderFlush(&target);
-            SDL_SetTextureScaleMode(texture, filter);
-        }
+        // Every texture keeps its smooth filter, which texel for pixel is as sharp. Changing it
+        // within a frame leaves SDL's GL renderer sure that another texture is bound, and it
+        // then draws pictures with others' pixels.
         SDL_SetTextureColorMod(texture, command.tint.red, command.tint.green, command.tint.blue);
         SDL_SetTextureAlphaMod(texture, command.tint.alpha);
         SDL_RenderCopyExF(&target, texture, nullptr, &command.place, command.degrees, nullptr,

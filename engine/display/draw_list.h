@@ -34,7 +34,7 @@ public:
     /// The same, within the clip of `shown`, which the target last drew.
     void carryOn(const DrawList& shown);
 
-    /// `isSharp` draws texel for pixel, for a picture that is neither turned nor scaled.
+    /// `isSharp` paints texel for pixel, for a picture that is neither turned nor scaled.
     void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp);
 
     /// Room for a shape, which is drawn in one call with the shapes just before it. Its triangles

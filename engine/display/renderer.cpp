@@ -152,7 +152,7 @@ void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixe
     SDL_FRect place{toPixels.origin.x - width / 2, toPixels.origin.y - height / 2, width, height};
     const float degrees = toDegrees(std::atan2(toPixels.xAxis.y, toPixels.xAxis.x));
     // Texel for pixel, on whole pixels, a picture is just as sharp without its filter, and
-    // costs a software rasteriser far less.
+    // costs the painter far less.
     const bool isSharp =
         degrees == 0 && isWhole(width, pixels.width) && isWhole(height, pixels.height);
     if (isSoftware_ || isSharp) place = snapped(place);
