@@ -90,7 +90,9 @@ void GripCircle::letGo() {
     // Not by the joint: that goes with a seed that takes root, while the circle stays clenched.
     if (stuck != Stuck::held) return;
     stuck = Stuck::free;
+    // Forgotten, or a later loss of this circle would free it from whichever circle took it next.
     if (gluedTo) gluedTo->stuck = Stuck::free;
+    gluedTo = {};
     phys_object.remove(stickyJoint);
 }
 

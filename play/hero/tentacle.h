@@ -12,7 +12,7 @@ class GripCircle final : public GameObject {
 public:
     GripCircle(GameScreen& screen, TentacleSegment& segment);
 
-    /// What it holds, or last held.
+    /// What it holds, or held until its load went without a drop.
     Handle<GameObject> gluedTo;
 
     void letGo();

@@ -82,6 +82,23 @@ TEST(Cuts, WhatALostPieceHeldCanBePickedUpAgain) {
     EXPECT_EQ(seed.stuck, Stuck::free);
 }
 
+TEST(Cuts, ALostPieceLetsGoOnlyOfWhatItStillHeld) {
+    OpenSea sea;
+    sea.stiffenHero();
+    GameObject& seed = sea.speck(ActorType::seed, Stuck::free);
+    sea.brush(seed, sea.gripCircle(0, 5));
+    sea.tapHead();
+    sea.frames(onePulse * 2);
+    sea.brush(seed, sea.gripCircle(1, 5));
+    ASSERT_TRUE(sea.gripCircle(1, 5).stickyJoint);
+
+    cut(sea, 0, 5);
+    sea.frames(onePulse);
+    EXPECT_EQ(seed.stuck, Stuck::held);
+    sea.brush(seed, sea.gripCircle(2, 5));
+    EXPECT_FALSE(sea.gripCircle(2, 5).stickyJoint) << "a second tentacle took hold of it";
+}
+
 TEST(Cuts, AHeroCutToNothingIsNeverPushedAwayFromTheFinger) {
     OpenSea sea;
     sea.stiffenHero();
