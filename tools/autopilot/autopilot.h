@@ -9,7 +9,9 @@ namespace gullywump {
 
 struct AutopilotOptions {
     std::uint32_t firstSeed = 1;  ///< Each further try takes the next.
-    int mostTries = 60;
+    // The hardest levels are won on only a few seeds in a hundred, and any change that moves a
+    // game, even one that only mends a rule, picks other seeds.
+    int mostTries = 120;
     std::ostream* log = nullptr;  ///< For a line on each task and each lost try.
 };
 
