@@ -100,7 +100,7 @@ void LevelScene::updateJobProgress() {
     if (corals >= setup.coralGoal && !jobComplete) {
         jobComplete = true;
         gameScreen->endGameMusicPlay();
-        clock().after(*this, setup.completionDelay, [this] { finishJob(); });
+        completion_ = clock().after(*this, setup.completionDelay, [this] { finishJob(); });
     }
 }
 
@@ -108,15 +108,29 @@ void LevelScene::finishJob() {
     // Left open, its resume button would throw the score away.
     if (pausePage_) continueLevel();
     gameScreen->freeze();
+    make<ScorePage>(*this, summarize());
+    app.lockAndKey.unlock(setup.nextLevel);
+}
 
+ScoreSummary LevelScene::summarize() const {
     ScoreSummary summary{.title = setup.title,
                          .t = setup.levelTimeGoal - elapsedFrames_,
                          .h = heightBaseline - topCoralY_,
                          .tc = hero->countLimbs(),
                          .mainscore = heroScore};
     if (setup.siteFinal) summary.badge = setup.siteFinal->badge;
-    make<ScorePage>(*this, std::move(summary));
-    app.lockAndKey.unlock(setup.nextLevel);
+    return summary;
+}
+
+void LevelScene::leave(const std::string& scene) {
+    // A job done is kept even by a player who leaves before its score page opens. The pause page
+    // holds the level still, so this is the score that the page would have shown.
+    if (completion_.isRunning()) {
+        completion_.cancel();
+        keepScore(app, ID, summarize().total());
+        app.lockAndKey.unlock(setup.nextLevel);
+    }
+    app.director.changeScene(scene);
 }
 
 void LevelScene::setView() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/level_setup.h"
+#include "level/scoring.h"
 #include "play/hud.h"
 #include "props/background.h"
 
@@ -32,8 +33,8 @@ public:
     // The buttons of the HUD and the overlays.
     void pauseGame() override;
     void continueLevel();
-    void restartLevel() { app.director.changeScene(ID); }
-    void showJobSite() { app.director.changeScene(setup.jobSite); }
+    void restartLevel() { leave(ID); }
+    void showJobSite() { leave(setup.jobSite); }
     void loadNextLevel();
 
     void cleanupListeners() override;
@@ -42,10 +43,13 @@ private:
     void addBoundaries();
     void enterFrame();
     void finishJob();
+    ScoreSummary summarize() const;
+    void leave(const std::string& scene);
 
     Handle<Background> background_;
     Handle<Hud> hud_;
     Handle<Node> pausePage_;
+    Ticket completion_;
     Ticket ticking_;
     std::vector<std::function<void()>> tickSteps_;
     int elapsedFrames_ = 0;

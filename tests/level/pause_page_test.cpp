@@ -27,14 +27,27 @@ TEST(PausePage, HoldsTheClockTheWorldAndTheSoundUntilResumed) {
     EXPECT_TRUE(game.isSounding("loopingmusic.mp3"));
 }
 
-TEST(PausePage, LeavingDuringTheCompletionDelayForfeitsTheJob) {
+/// Meets the goal of a level of its own, scn_level1_2, and pauses at once.
+void pauseOnTheGoal(TestGame& game) {
+    game.frames(150);  // The leaderboards start after the splash screen.
+    game.openLevel({});
+    growReef(game, 10);
+    game.press("GUI_pause_off.png");
+}
+
+TEST(PausePage, LeavingDuringTheCompletionDelayKeepsTheJob) {
+    int waitedTotal = 0;  // What the score page shows to a player who waits.
+    {
+        TestGame game;
+        pauseOnTheGoal(game);
+        awaitScore(game);
+        waitedTotal = scoreRow(game, "Total:");
+    }
     for (const auto& [button, scene] : {std::pair{"Brestart_off.png", "scn_level1_2"},
                                         std::pair{"Bquit_off.png", "scn_jobsite1page"}}) {
         SCOPED_TRACE(button);
         TestGame game;
-        game.openLevel({});
-        growReef(game, 10);
-        game.press("GUI_pause_off.png");
+        pauseOnTheGoal(game);
         game.press(button);
         EXPECT_EQ(game.sceneName(), std::nullopt);
 
@@ -42,7 +55,11 @@ TEST(PausePage, LeavingDuringTheCompletionDelayForfeitsTheJob) {
         EXPECT_EQ(game.sceneName(), scene);
         EXPECT_FALSE(game.screen().paused);
         EXPECT_EQ(game.isSounding("loopingmusic.mp3"), game.level() != nullptr);
-        EXPECT_FALSE(game.app().lockAndKey.isUnlocked("scn_level1_3"));
+        EXPECT_TRUE(game.app().lockAndKey.isUnlocked("scn_level1_3"));
+        EXPECT_EQ(game.app().settings.loadNumber("scn_level1_2_highscore"), waitedTotal);
+        game.game.leaderboards.showLeaderboards();
+        EXPECT_THAT(game.game.engine.alerts.current()->message,
+                    HasSubstr("Safe Harbor\t" + std::to_string(waitedTotal) + "\n"));
     }
 }
 
