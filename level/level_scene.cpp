@@ -122,15 +122,13 @@ ScoreSummary LevelScene::summarize() const {
     return summary;
 }
 
-void LevelScene::leave(const std::string& scene) {
-    // A job done is kept even by a player who leaves before its score page opens. The pause page
-    // holds the level still, so this is the score that the page would have shown.
-    if (completion_.isRunning()) {
-        completion_.cancel();
-        keepScore(app, ID, summarize().total());
-        app.lockAndKey.unlock(setup.nextLevel);
-    }
-    app.director.changeScene(scene);
+void LevelScene::keepFinishedJob() {
+    // A job done is kept even by a player who leaves, or closes the game, before its score page
+    // opens. A paused level stands still, so this is the score that the page would have shown.
+    if (!completion_.isRunning()) return;
+    completion_.cancel();
+    keepScore(app, ID, summarize().total());
+    app.lockAndKey.unlock(setup.nextLevel);
 }
 
 void LevelScene::setView() {
@@ -155,6 +153,7 @@ void LevelScene::loadNextLevel() {
 }
 
 void LevelScene::cleanupListeners() {
+    keepFinishedJob();
     gameScreen->cleanupListeners();
     hud_->cleanupListeners();
 }

@@ -33,8 +33,8 @@ public:
     // The buttons of the HUD and the overlays.
     void pauseGame() override;
     void continueLevel();
-    void restartLevel() { leave(ID); }
-    void showJobSite() { leave(setup.jobSite); }
+    void restartLevel() { app.director.changeScene(ID); }
+    void showJobSite() { app.director.changeScene(setup.jobSite); }
     void loadNextLevel();
 
     void cleanupListeners() override;
@@ -44,7 +44,7 @@ private:
     void enterFrame();
     void finishJob();
     ScoreSummary summarize() const;
-    void leave(const std::string& scene);
+    void keepFinishedJob();
 
     Handle<Background> background_;
     Handle<Hud> hud_;

@@ -63,6 +63,17 @@ TEST(PausePage, LeavingDuringTheCompletionDelayKeepsTheJob) {
     }
 }
 
+TEST(PausePage, ClosingTheGameDuringTheCompletionDelayKeepsTheJob) {
+    const TemporaryFolder documents;
+    {
+        TestGame game({.documents = documents.path()});
+        pauseOnTheGoal(game);
+    }
+    TestGame next({.documents = documents.path()});
+    EXPECT_TRUE(next.app().lockAndKey.isUnlocked("scn_level1_3"));
+    EXPECT_GT(next.app().settings.loadNumber("scn_level1_2_highscore").value_or(0), 0);
+}
+
 TEST(PausePage, MakesWayForTheScorePage) {
     TestGame game;
     game.openLevel({});
