@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -34,6 +35,12 @@ private:
     void (*signal_)(int) = nullptr;
 };
 
+/// Puts a named pipe where the game keeps a file.
+void makePipe(const Path& file) {
+    remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+}
+
 /// What the player's session meets.
 struct Session {
     Path documents;
@@ -57,12 +64,16 @@ void launchAndWin(const Path& documents, int total) {
     win(game, 2, total);
 }
 
+const std::vector<std::string> allUnlocked = {"SCN_LEVEL1_2", "SCN_LEVEL1_3", "SCN_LEVEL1_4"};
+const std::vector<std::string> wonUnlocked = {"SCN_LEVEL1_3", "SCN_LEVEL1_4"};
+
+/// Unless it says otherwise, a session ends with all that was won on disk.
 struct Trouble {
     std::string name;
     std::function<void(Session&)> begin;
-    std::optional<std::string> highScore2, highScore3;  ///< Of levels 1_2 and 1_3, on disk.
-    std::vector<std::string> unlocked;
-    std::optional<std::string> leaderboards, counter;
+    std::optional<std::string> highScore2 = "10000", highScore3 = "700";  ///< Of 1_2 and 1_3.
+    std::vector<std::string> unlocked = allUnlocked;
+    std::optional<std::string> leaderboards = "1 10700\n", counter;
     std::vector<std::string> setAside;
     std::string alert;  ///< The one word to the player of the session, if any.
     std::string console;
@@ -146,8 +157,13 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
     std::ranges::sort(refuges);
     EXPECT_EQ(refuges, trouble.setAside);
     for (const std::string& refuge : refuges) {
-        if (refuge != "settings.db.damaged") {
-            EXPECT_EQ(file_size(session.documents / refuge), hundredGigabytes) << "kept whole";
+        if (refuge == "settings.db.damaged") continue;
+        const Path kept = session.documents / refuge;
+        if (is_regular_file(kept)) {
+            EXPECT_EQ(file_size(kept), hundredGigabytes) << "kept whole";
+        }
+        if (is_directory(kept)) {
+            EXPECT_TRUE(exists(kept / "inside")) << "kept whole";
         }
     }
     EXPECT_THAT(console, ContainsRegex(trouble.console));
@@ -155,9 +171,6 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
         EXPECT_THAT(console, Not(HasSubstr("cannot save")));
     }
 }
-
-const std::vector<std::string> allUnlocked = {"SCN_LEVEL1_2", "SCN_LEVEL1_3", "SCN_LEVEL1_4"};
-const std::vector<std::string> wonUnlocked = {"SCN_LEVEL1_3", "SCN_LEVEL1_4"};
 
 INSTANTIATE_TEST_SUITE_P(
     , SavedGameTrouble,
@@ -241,6 +254,26 @@ INSTANTIATE_TEST_SUITE_P(
                 .counter = "2",
                 .setAside = {"settings.db.damaged"},
                 .console = "settings.db is damaged \\(ON CONFLICT clause does not match"},
+        Trouble{.name = "SideFilesThatAreAPipeAndAFolder",
+                .begin =
+                    [](Session& session) {
+                        makePipe(session.documents / "crossRate.txt");
+                        remove(session.documents / "leaderboards.txt");
+                        create_directories(session.documents / "leaderboards.txt" / "inside");
+                    },
+                .counter = "1",
+                .setAside = {"crossRate.txt.damaged", "leaderboards.txt.damaged"},
+                .console = "crossRate.txt is damaged \\(it is not a regular file\\); it is kept "
+                           "as crossRate.txt.damaged"},
+        Trouble{.name = "PipesWhereSideFilesAreDrafted",
+                .begin =
+                    [](Session& session) {
+                        for (const char* file : {"leaderboards.txt.new", "crossRate.txt.new"})
+                            makePipe(session.documents / file);
+                    },
+                .leaderboards = "1 9000\n",
+                .counter = "1",
+                .console = "cannot write .*leaderboards.txt"},
         Trouble{.name = "AFolderPathLongerThanSqliteTakes",
                 .begin =
                     [](Session& session) {
@@ -248,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                             session.documents /= std::string(50, 'f');
                         create_directories(session.documents);
                     },
+                .highScore2 = std::nullopt,
+                .highScore3 = std::nullopt,
                 .unlocked = {},
                 .leaderboards = "1 10700\n",
                 .counter = "1",
