@@ -22,7 +22,7 @@ std::optional<SettingValue> lookUp(const SettingRows& rows, const std::string& k
 
 Settings::Settings(Path file, std::ostream& console, TellPlayer tellPlayer)
     : file_(std::move(file)), console_(console), tellPlayer_(std::move(tellPlayer)) {
-    rows_ = connect().value_or(SettingRows{});
+    reconnect();
 }
 
 std::optional<SettingRows> Settings::connect() {
@@ -42,13 +42,29 @@ std::optional<SettingRows> Settings::connect() {
 bool Settings::reconnect() {
     auto stored = connect();
     if (!stored) return false;
-    // What could not be read at launch is read now, and only then is anything written over it.
-    for (const auto& [name, write] : unsaved_) {
-        if (replaces(write.value, write.overwrites, lookUp(*stored, name)))
-            (*stored)[name] = write.value;
-    }
+    // The store may have been replaced, emptied or locked until now, so it is read first and
+    // then given all that the game knows, each value as it was saved.
+    unsaved_.clear();
+    const auto add = [&](const std::string& name, const SettingWrite& write) {
+        if (!replaces(write.value, write.overwrites, lookUp(*stored, name))) return;
+        (*stored)[name] = write.value;
+        unsaved_[name] = write;
+    };
+    for (const auto& [name, write] : everythingKnown()) add(name, write);
     rows_ = std::move(*stored);
     return true;
+}
+
+SettingWrites Settings::everythingKnown() const {
+    SettingWrites known;
+    for (const auto& [name, value] : rows_) {
+        // What this run read, or what another copy of the game saved since, gives way to the
+        // store; what this run saved is saved again by its own rule.
+        const auto own = ownWrites_.find(name);
+        const bool isOwn = own != ownWrites_.end() && own->second.value == value;
+        known[name] = isOwn ? own->second : SettingWrite{value, Overwrites::nothing};
+    }
+    return known;
 }
 
 bool Settings::setAside(const DatabaseError& damage) {
@@ -100,6 +116,7 @@ void Settings::save(const std::string& key, Value value, Overwrites overwrites) 
     const std::string name = upperCased(key);
     if (replaces(value, overwrites, loadVar(key))) {
         rows_[name] = value;
+        ownWrites_[name] = {value, overwrites};
         unsaved_[name] = {std::move(value), overwrites};
     }
     flush();
@@ -116,14 +133,16 @@ void Settings::flush() {
     if (isGathering_ || unsaved_.empty()) return;
     if (!database_ && !reconnect()) return;
     auto trouble = write();
-    if (trouble && trouble->isDamage && setAside(*trouble)) {
-        // It opens but takes nothing, so a fresh store takes everything that this one held.
+    if (trouble && (trouble->isMoved || (trouble->isDamage && setAside(*trouble)))) {
+        // Its name leads to another store now, or to none, which can take all that the game knows.
         database_.reset();
-        for (const auto& [name, value] : rows_) unsaved_[name] = {value, Overwrites::anything};
         if (!reconnect()) return;
         trouble = write();
     }
-    if (trouble) warnOnce(*trouble);  // The rows stay unsaved, to go with the next save.
+    if (trouble) {
+        database_.reset();   // The next save opens it afresh, as it may have been replaced.
+        warnOnce(*trouble);  // All that the game knows goes with the next save.
+    }
 }
 
 std::optional<DatabaseError> Settings::write() {

@@ -11,7 +11,8 @@ namespace gullywump {
 /// Everything that the game remembers between launches, by key. Keys ignore letter case.
 ///
 /// It never fails its callers. A damaged file is set aside and a new one begun. If the file is
-/// locked or cannot be written, the game plays on from memory, and each save tries again.
+/// locked or cannot be written, the game plays on from memory, and each save opens it afresh and
+/// gives it everything that the game knows.
 class Settings {
 public:
     using Value = SettingValue;
@@ -52,6 +53,7 @@ private:
     void save(const std::string& key, Value value, Overwrites overwrites);
     std::optional<SettingRows> connect();
     bool reconnect();
+    SettingWrites everythingKnown() const;
     bool setAside(const DatabaseError& damage);
     void flush();
     std::optional<DatabaseError> write();
@@ -63,6 +65,8 @@ private:
     std::optional<SettingsDatabase> database_;
     SettingRows rows_;
     SettingWrites unsaved_;
+    /// The last save of each key in this run that changed what it held.
+    SettingWrites ownWrites_;
     SettingRows mirror_;
     bool isGathering_ = false;
     bool hasWarned_ = false;

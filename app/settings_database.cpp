@@ -57,7 +57,9 @@ std::string inPlainWords(int result) {
 
 int checked(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw DatabaseError(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
+    DatabaseError error(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
+    error.isMoved = sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED;
+    throw error;
 }
 
 /// SQLite opens no file whose full path, or its journal's, is longer than its limit.

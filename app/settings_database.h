@@ -42,6 +42,9 @@ struct DatabaseError : std::runtime_error {
 
     /// The file's content is at fault, rather than a lock, a permission or the disk.
     bool isDamage;
+    /// The file was renamed over or deleted since it was opened, so its name may lead to a store
+    /// that takes what this one would not.
+    bool isMoved = false;
     /// The reason, for the player: it follows "because".
     std::string inPlainWords;
 };

@@ -41,6 +41,14 @@ void makePipe(const Path& file) {
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
 }
 
+/// Another store, as a sync tool brings it: renamed over the game's own while it is open.
+void replaceStore(const Path& documents, const char* change) {
+    const Path copy = documents / "settings.db.synced";
+    copy_file(documents / "settings.db", copy);
+    Outsider(copy).run(change);
+    rename(copy, documents / "settings.db");
+}
+
 /// What the player's session meets.
 struct Session {
     Path documents;
@@ -254,6 +262,35 @@ INSTANTIATE_TEST_SUITE_P(
                 .counter = "2",
                 .setAside = {"settings.db.damaged"},
                 .console = "settings.db is damaged \\(ON CONFLICT clause does not match"},
+        Trouble{.name = "ReplacedMidGameByASyncedCopyThatDidBetterButLacksAnUnlock",
+                .begin =
+                    [](Session& session) {
+                        session.meanwhile = [&session] {
+                            replaceStore(session.documents,
+                                         "UPDATE tb_settings SET value_string = '12000' WHERE "
+                                         "name = 'SCN_LEVEL1_2_HIGHSCORE'; DELETE FROM "
+                                         "tb_settings WHERE name = 'SCN_LEVEL1_2'");
+                        };
+                    },
+                .highScore2 = "12000",
+                .leaderboards = "1 12700\n",
+                .counter = "2"},
+        Trouble{.name = "FolderDeletedAndMadeAgainMidGame",
+                .begin =
+                    [](Session& session) {
+                        session.meanwhile = [&session] {
+                            remove_all(session.documents);
+                            create_directory(session.documents);
+                        };
+                    }},
+        Trouble{.name = "FolderDeletedForAWhileMidGame",
+                .begin =
+                    [](Session& session) {
+                        session.meanwhile = [&session] { remove_all(session.documents); };
+                        session.endTrouble = [&session] { create_directory(session.documents); };
+                    },
+                .alert = "because the folder of your saved game cannot be opened",
+                .console = "cannot save to .*settings.db \\(unable to open database file\\)"},
         Trouble{.name = "SideFilesThatAreAPipeAndAFolder",
                 .begin =
                     [](Session& session) {
