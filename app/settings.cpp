@@ -22,27 +22,37 @@ std::optional<SettingValue> lookUp(const SettingRows& rows, const std::string& k
 
 Settings::Settings(Path file, std::ostream& console, TellPlayer tellPlayer)
     : file_(std::move(file)), console_(console), tellPlayer_(std::move(tellPlayer)) {
-    reconnect();
+    if (reconnect()) flush();  // What was carried out of a damaged file is written at once.
 }
 
-std::optional<SettingRows> Settings::connect() {
+std::optional<SettingRows> Settings::connect(SettingRows& salvaged) {
     for (bool mayStartAfresh = true;; mayStartAfresh = false) {
         try {
             return database_.emplace(file_).readAll();
         } catch (const DatabaseError& error) {
             database_.reset();
-            if (!mayStartAfresh || !error.isDamage || !setAside(error)) {
+            if (!mayStartAfresh || !error.isDamage) {
                 warnOnce(error);
                 return std::nullopt;
             }
+            SettingRows readable = SettingsDatabase::salvage(file_);
+            if (!setAside(error, readable)) {
+                warnOnce(error);
+                return std::nullopt;
+            }
+            salvaged = std::move(readable);
         }
     }
 }
 
 bool Settings::reconnect() {
-    auto stored = connect();
-    if (!stored) return false;
-    // The store may have been replaced, emptied or locked until now, so it is read first and
+    SettingRows salvaged;
+    auto stored = connect(salvaged);
+    if (!stored) {
+        for (const auto& [name, value] : salvaged) rows_.try_emplace(name, value);
+        return false;
+    }
+    // The store may have been replaced, emptied or unreadable until now, so it is read first and
     // then given all that the game knows, each value as it was saved.
     unsaved_.clear();
     const auto add = [&](const std::string& name, const SettingWrite& write) {
@@ -50,6 +60,7 @@ bool Settings::reconnect() {
         (*stored)[name] = write.value;
         unsaved_[name] = write;
     };
+    for (const auto& [name, value] : salvaged) add(name, {value, Overwrites::nothing});
     for (const auto& [name, write] : everythingKnown()) add(name, write);
     rows_ = std::move(*stored);
     return true;
@@ -67,10 +78,19 @@ SettingWrites Settings::everythingKnown() const {
     return known;
 }
 
-bool Settings::setAside(const DatabaseError& damage) {
+bool Settings::setAside(const DatabaseError& damage, const SettingRows& carried) {
     std::error_code error;
     if (file_size(file_, error) == 0 || error) return false;  // Starting afresh would not help.
-    return gullywump::setAside(file_, damage.what(), console_);
+    if (!gullywump::setAside(file_, damage.what(), console_)) return false;
+    if (tellPlayer_) {
+        tellPlayer_("Saved game damaged",
+                    carried.empty() ? "Your saved game was damaged and could not be read, so the "
+                                      "game starts afresh. The damaged file is kept beside it."
+                                    : "Your saved game was damaged. What could be read of it is "
+                                      "carried into a fresh one, and the damaged file is kept "
+                                      "beside it.");
+    }
+    return true;
 }
 
 void Settings::warnOnce(const DatabaseError& error) {
@@ -78,9 +98,10 @@ void Settings::warnOnce(const DatabaseError& error) {
     console_ << "gullywump: cannot save to " << file_.string() << " (" << error.what()
              << "); playing on from memory\n";
     if (tellPlayer_) {
-        tellPlayer_("Your progress cannot be saved just now, because " + error.inPlainWords +
-                    ". Play on: nothing is forgotten while the game runs, and it tries again "
-                    "at every save.");
+        tellPlayer_("Not saved",
+                    "Your progress cannot be saved just now, because " + error.inPlainWords +
+                        ". Play on: nothing is forgotten while the game runs, and it tries again "
+                        "at every save.");
     }
 }
 
@@ -133,7 +154,7 @@ void Settings::flush() {
     if (isGathering_ || unsaved_.empty()) return;
     if (!database_ && !reconnect()) return;
     auto trouble = write();
-    if (trouble && (trouble->isMoved || (trouble->isDamage && setAside(*trouble)))) {
+    if (trouble && (trouble->isMoved || (trouble->isDamage && setAside(*trouble, rows_)))) {
         // Its name leads to another store now, or to none, which can take all that the game knows.
         database_.reset();
         if (!reconnect()) return;

@@ -10,14 +10,15 @@ namespace gullywump {
 
 /// Everything that the game remembers between launches, by key. Keys ignore letter case.
 ///
-/// It never fails its callers. A damaged file is set aside and a new one begun. If the file is
-/// locked or cannot be written, the game plays on from memory, and each save opens it afresh and
-/// gives it everything that the game knows.
+/// It never fails its callers. A damaged file is set aside and a new one begun with what could be
+/// read of it. If the file is locked or cannot be written, the game plays on from memory, and
+/// each save opens it afresh and gives it everything that the game knows.
 class Settings {
 public:
     using Value = SettingValue;
-    /// Hears once, in the game's own words, that saving is in trouble.
-    using TellPlayer = std::function<void(const std::string& message)>;
+    /// Hears, in the game's own words, that saving is in trouble (once) or that a damaged file
+    /// was set aside.
+    using TellPlayer = std::function<void(const std::string& title, const std::string& message)>;
 
     Settings(Path file, std::ostream& console, TellPlayer tellPlayer = {});
     /// A last try for whatever could not be saved.
@@ -51,10 +52,10 @@ public:
 
 private:
     void save(const std::string& key, Value value, Overwrites overwrites);
-    std::optional<SettingRows> connect();
+    std::optional<SettingRows> connect(SettingRows& salvaged);
     bool reconnect();
     SettingWrites everythingKnown() const;
-    bool setAside(const DatabaseError& damage);
+    bool setAside(const DatabaseError& damage, const SettingRows& salvaged);
     void flush();
     std::optional<DatabaseError> write();
     void warnOnce(const DatabaseError& error);

@@ -57,6 +57,9 @@ public:
 
     SettingRows readAll();
 
+    /// Whatever rows of a damaged file can still be read, without its indexes, up to the damage.
+    static SettingRows salvage(const Path& file);
+
     /// Writes all the rows, or none, and answers what the table then holds.
     SettingRows write(const SettingWrites& writes);
 

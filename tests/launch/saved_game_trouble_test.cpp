@@ -35,6 +35,18 @@ private:
     void (*signal_)(int) = nullptr;
 };
 
+/// Garbles the page of the table's index, so that the file fails its integrity check while its
+/// rows can still be read.
+void damageTheIndex(const Path& file) {
+    Outsider store(file);
+    const auto indexPage =
+        std::stoul(store.run("SELECT rootpage FROM sqlite_master WHERE type = 'index'").at(0));
+    const auto pageSize = std::stoul(store.run("PRAGMA page_size").at(0));
+    std::string bytes = readFile(file).value();
+    bytes.replace((indexPage - 1) * pageSize, pageSize, pageSize, 'x');
+    ASSERT_TRUE(replaceFile(file, bytes));
+}
+
 /// Puts a named pipe where the game keeps a file.
 void makePipe(const Path& file) {
     remove(file);
@@ -84,6 +96,7 @@ struct Trouble {
     std::optional<std::string> leaderboards = "1 10700\n", counter;
     std::vector<std::string> setAside;
     std::string alert;  ///< The one word to the player of the session, if any.
+    std::string alertTitle = "Not saved";
     std::string console;
 };
 
@@ -137,7 +150,7 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
             EXPECT_THAT(alerts.told(), IsEmpty());
         } else {
             ASSERT_THAT(alerts.told(), SizeIs(1)) << "only the first trouble is told";
-            EXPECT_EQ(alerts.told()[0].title, "Not saved");
+            EXPECT_EQ(alerts.told()[0].title, trouble.alertTitle);
             EXPECT_THAT(alerts.told()[0].message, ContainsRegex(trouble.alert));
         }
         console = game.console.str();
@@ -261,7 +274,28 @@ INSTANTIATE_TEST_SUITE_P(
                 .leaderboards = "1 10700\n",
                 .counter = "2",
                 .setAside = {"settings.db.damaged"},
+                .alert = "What could be read of it is carried into a fresh one",
+                .alertTitle = "Saved game damaged",
                 .console = "settings.db is damaged \\(ON CONFLICT clause does not match"},
+        Trouble{.name = "AStoreThatIsNoDatabase",
+                .begin =
+                    [](Session& session) {
+                        ASSERT_TRUE(replaceFile(session.documents / "settings.db", "a list"));
+                    },
+                .unlocked = wonUnlocked,
+                .counter = "2",
+                .setAside = {"settings.db.damaged"},
+                .alert = "could not be read, so the game starts afresh",
+                .alertTitle = "Saved game damaged",
+                .console = "settings.db is damaged \\(file is not a database\\)"},
+        Trouble{
+            .name = "AnIndexThatIsDamaged",
+            .begin = [](Session& session) { damageTheIndex(session.documents / "settings.db"); },
+            .counter = "2",
+            .setAside = {"settings.db.damaged"},
+            .alert = "What could be read of it is carried into a fresh one",
+            .alertTitle = "Saved game damaged",
+            .console = "settings.db is damaged \\(it fails its integrity check\\)"},
         Trouble{.name = "ReplacedMidGameByASyncedCopyThatDidBetterButLacksAnUnlock",
                 .begin =
                     [](Session& session) {
