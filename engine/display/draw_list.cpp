@@ -108,18 +108,24 @@ void DrawList::submit(SDL_Renderer& target) {
     });
 }
 
-void DrawList::submit(Painter& target) {
+void DrawList::paintUnsent(Painter& target) const {
     target.clip(isClipped_ ? &clip_ : nullptr);
-    sendNew([&] { target.fill(backdrop_); },
-            [&](const Command& command) {
-                if (command.isShapes()) {
-                    target.triangles(vertices_, {indices_.data() + command.firstIndex,
-                                                 static_cast<std::size_t>(command.indexCount)});
-                    return;
-                }
-                target.picture(*command.texture.pixels, command.texture.blends, command.place,
-                               command.degrees, command.tint, command.isSharp);
-            });
+    if (!isCleared_) target.fill(backdrop_);
+    for (std::size_t i = submitted_; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        if (command.isShapes()) {
+            target.triangles(vertices_, {indices_.data() + command.firstIndex,
+                                         static_cast<std::size_t>(command.indexCount)});
+        } else {
+            target.picture(*command.texture.pixels, command.texture.blends, command.place,
+                           command.degrees, command.tint, command.isSharp);
+        }
+    }
+}
+
+void DrawList::markSent() {
+    submitted_ = commands_.size();
+    isCleared_ = true;
 }
 
 }  // namespace gullywump

@@ -1,5 +1,6 @@
 #include "engine/display/renderer.h"
 
+#include "engine/display/banded_painting.h"
 #include "engine/display/draw_list.h"
 #include "engine/display/painter.h"
 #include "engine/display/texture_cache.h"
@@ -39,17 +40,18 @@ bool isWhole(float pixels, float wanted) { return std::abs(pixels - wanted) < 0.
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target) : Renderer(&target, nullptr, nullptr) {
+Renderer::Renderer(SDL_Renderer& target) : Renderer(&target, nullptr, nullptr, 1) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::Renderer(SDL_Window& canvas) : Renderer(nullptr, &canvas, nullptr) {}
+Renderer::Renderer(SDL_Window& canvas) : Renderer(nullptr, &canvas, nullptr, 0) {}
 
-Renderer::Renderer(SDL_Surface& canvas) : Renderer(nullptr, nullptr, &canvas) {}
+Renderer::Renderer(SDL_Surface& canvas, int bands) : Renderer(nullptr, nullptr, &canvas, bands) {}
 
-Renderer::Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* picture)
+Renderer::Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* picture, int bands)
     : target_(target), window_(window), picture_(picture),
       textures_(std::make_unique<TextureCache>(target)),
+      painting_(target == nullptr ? std::make_unique<BandedPainting>(bands) : nullptr),
       isSoftware_(target != nullptr && isSoftware(*target)), drawing_(std::make_unique<DrawList>()),
       shown_(std::make_unique<DrawList>()) {
     drawing_->carryOn();
@@ -78,8 +80,11 @@ void Renderer::submit() {
     if (target_ != nullptr) return drawing_->submit(*target_);
     SDL_Surface* surface = canvas();
     if (surface == nullptr || !Painter::canPaint(*surface)) return;
-    Painter painter(*surface);
-    drawing_->submit(painter);
+    // Every picture is decoded and every text rendered while the frame was gathered, so the bands
+    // only read what they share.
+    const auto paint = [&](Painter& painter) { drawing_->paintUnsent(painter); };
+    (*painting_)(*surface, paint);
+    drawing_->markSent();
 }
 
 Transform Renderer::letterbox() const {

@@ -54,21 +54,22 @@ std::optional<std::string> writeWhole(const Path& file, std::string_view bytes) 
 }  // namespace
 
 struct Snapshot::Parts {
-    Parts(int width, int height, bool isPainted)
+    Parts(int width, int height, bool isPainted, int bands)
         : surface(
               require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
                       "cannot make a snapshot")),
           target(isPainted ? nullptr
                            : require(SDL_CreateSoftwareRenderer(surface.get()),
-                                     "cannot make a snapshot")) {}
+                                     "cannot make a snapshot")),
+          renderer(target ? Renderer(*target) : Renderer(*surface, bands)) {}
 
     SdlPointer<SDL_Surface> surface;
     SdlPointer<SDL_Renderer> target;  // None when painted.
-    Renderer renderer = target ? Renderer(*target) : Renderer(*surface);
+    Renderer renderer;
 };
 
-Snapshot::Snapshot(int width, int height, bool isPainted)
-    : parts_(std::make_unique<Parts>(width, height, isPainted)) {}
+Snapshot::Snapshot(int width, int height, bool isPainted, int bands)
+    : parts_(std::make_unique<Parts>(width, height, isPainted, bands)) {}
 
 Snapshot::~Snapshot() = default;
 
