@@ -29,7 +29,8 @@ struct BandedPainting::Worker {
     std::thread thread;
 };
 
-BandedPainting::BandedPainting(int bands) : bands_(bands) {}
+BandedPainting::BandedPainting(int bands)
+    : bands_(bands), cores_(static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))) {}
 
 BandedPainting::~BandedPainting() {
     isStopping_ = true;
@@ -47,9 +48,8 @@ int BandedPainting::threadsFor(int width, int height) const {
     if (bands_ > 0) return bands_;
     const long pixels = static_cast<long>(width) * height;
     if (pixels <= mostPixelsWhole) return 1;
-    const auto cores = static_cast<long>(std::max(1U, std::thread::hardware_concurrency()));
-    return static_cast<int>(
-        std::min({(pixels + pixelsPerThread - 1) / pixelsPerThread, cores, long{mostThreads}}));
+    return static_cast<int>(std::min(
+        {(pixels + pixelsPerThread - 1) / pixelsPerThread, long{cores_}, long{mostThreads}}));
 }
 
 int BandedPainting::readyWorkers(int wanted) {

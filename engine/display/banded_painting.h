@@ -34,14 +34,14 @@ public:
             &paint);
     }
 
+private:
+    using Job = void (*)(const void* context, Painter& painter);
+    struct Worker;
+
     /// How many bands a canvas of this size is painted in, and on how many threads, the caller's
     /// among them.
     int bandsFor(int width, int height) const;
     int threadsFor(int width, int height) const;
-
-private:
-    using Job = void (*)(const void* context, Painter& painter);
-    struct Worker;
 
     void run(SDL_Surface& canvas, Job job, const void* context);
     /// Starts workers up to `wanted`, if it can, and says how many there are to help.
@@ -51,6 +51,7 @@ private:
     void serve(Worker& worker);
 
     int bands_;
+    int cores_;
     std::vector<std::unique_ptr<Worker>> workers_;
 
     // This frame's, set before the workers are woken.
