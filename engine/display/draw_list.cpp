@@ -67,6 +67,14 @@ DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners
             static_cast<int>(firstCorner)};
 }
 
+void DrawList::withdraw(const Shape& shape) {
+    vertices_.resize(static_cast<std::size_t>(shape.first));
+    indices_.resize(indices_.size() - shape.triangles.size());
+    Command& run = commands_.back();
+    run.indexCount -= static_cast<int>(shape.triangles.size());
+    if (run.indexCount == 0) commands_.pop_back();
+}
+
 bool DrawList::operator==(const DrawList& other) const {
     return backdrop_ == other.backdrop_ && isClipped_ == other.isClipped_ &&
            (!isClipped_ || (clip_.x == other.clip_.x && clip_.y == other.clip_.y &&

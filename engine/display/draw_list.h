@@ -45,6 +45,8 @@ public:
         int first;
     };
     Shape shape(std::size_t corners, std::size_t triangleCorners);
+    /// Takes back the shape made last, which would show nothing.
+    void withdraw(const Shape& shape);
 
     bool operator==(const DrawList& other) const;
 

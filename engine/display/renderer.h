@@ -76,6 +76,9 @@ private:
     void drawRibbon(std::size_t count, auto ribAt, float width, Colour colour);
     /// Drawing outside a frame goes straight to the target.
     void drawnOutsideFrame();
+    /// Whether anything within `pixels` may show. Left out of a frame, what cannot show never
+    /// makes it differ from the last one.
+    bool isSeen(const Box& pixels) const;
 
     // SDL's renderer, or else what the CPU paints: a window's pixels, or a picture's.
     SDL_Renderer* target_;
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<DrawList> drawing_;  // This frame.
     std::unique_ptr<DrawList> shown_;    // The last frame drawn.
     bool isInFrame_ = false;
+    Box seen_;  // The pixels that this frame can show: the target's, within the clip.
     bool mustRedraw_ = true;
 };
 

@@ -1,3 +1,5 @@
+#include "engine/display/snapshot.h"
+#include "play/actors/plankton.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -25,6 +27,31 @@ TEST(PausePage, HoldsTheClockTheWorldAndTheSoundUntilResumed) {
     EXPECT_EQ(level.timeCounter, 15);
     EXPECT_THAT(game.hero().position(), AllOf(Ne(pausedAt), IsNear(pausedAt, 30)));
     EXPECT_TRUE(game.isSounding("loopingmusic.mp3"));
+}
+
+TEST(PausePage, PlanktonFlickeringOutOfSightLeavesItsPictureStill) {
+    // Just past the screen's edge, a plankton is near enough to be shown, and flickers on through
+    // the pause.
+    for (const auto& [at, isSeen] : {std::pair{Vec2{500, 160}, false}, {Vec2{470, 160}, true}}) {
+        SCOPED_TRACE(isSeen ? "in sight" : "out of sight");
+        TestGame game;
+        game.openLevel({});
+        game.frames(loadingFrames);
+        newPlankton(game.screen(), game.screen().toScreen().undo(at));
+        game.frames(1);
+        game.press("GUI_pause_off.png");
+        game.frames(90);  // For the hero's last bubbles to rise and go.
+
+        Snapshot window(960, 640, true);
+        window.renderer().drawStage(game.game.engine.stage, 1);
+        int drawn = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            game.frames(1);
+            for (const float blend : {0.5F, 1.0F})
+                drawn += window.renderer().drawStage(game.game.engine.stage, blend) ? 1 : 0;
+        }
+        EXPECT_EQ(drawn, isSeen ? 10 : 0);
+    }
 }
 
 /// Meets the goal of a level of its own, scn_level1_2, and pauses at once.
