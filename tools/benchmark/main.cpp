@@ -309,21 +309,29 @@ void draw(benchmark::State& state, const std::string& scene) try {
 }
 
 /// The game's own loop in a window that keeps to the display, on a scene whose picture stands
-/// still: the share of a core that it takes.
-void still(benchmark::State& state, const std::string& scene, bool isPaused) try {
+/// still: the share of a core that it takes, and the frames a second that it draws. A level is
+/// played for some seconds, swimming to and fro, and paused; other scenes are only watched.
+void still(benchmark::State& state, const std::string& scene, std::optional<int> pausedAfter) try {
     for (auto _ : state) {
         Driver driver;
         Window window = openWindow(true);
         driver.scene(scene);
-        driver.frames(framesPerSecond);
-        if (isPaused) driver.level()->pauseGame();
+        if (pausedAfter) {
+            for (int frame = 0; frame < *pausedAfter * framesPerSecond; ++frame)
+                playFrame(driver, frame);
+            driver.level()->pauseGame();
+        } else {
+            driver.frames(framesPerSecond);
+        }
         driver.frames(3 * framesPerSecond);  // For the last trail of bubbles to rise and fade.
 
+        const long shownBefore = window.framesShown();
         const double cpuStart = cpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
         runWindowFor(window, driver.game.engine, 3000);
-        state.counters["cores"] = (cpuSeconds() - cpuStart) /
-                                  Seconds(std::chrono::steady_clock::now() - wallStart).count();
+        const double wall = Seconds(std::chrono::steady_clock::now() - wallStart).count();
+        state.counters["cores"] = (cpuSeconds() - cpuStart) / wall;
+        state.counters["drawn"] = static_cast<double>(window.framesShown() - shownBefore) / wall;
     }
 } catch (const std::runtime_error& error) {
     state.SkipWithError(error.what());
@@ -443,8 +451,14 @@ void registerAll() {
     const std::string level = busiestLevel(jobSiteCount);
     add("draw/" + level, framesPerRun, draw, level);
     add("draw/" + std::string(homeScene), framesPerRun, draw, std::string(homeScene));
-    add("still/paused_" + level, 1, still, level, true);
-    add("still/" + std::string(homeScene), 1, still, std::string(homeScene), false);
+    add("still/paused_" + level + "_after_1s", 1, still, level, 1);
+    // Played so long, each has something that goes on through a pause just beyond the screen's
+    // edge: the sculpture's pulsing outline, and a barnacle.
+    for (const auto& [site, number] : {std::pair{8, 4}, {4, 5}}) {
+        const std::string played = levelScene(site, number);
+        add("still/paused_" + played + "_after_28s", 1, still, played, 28);
+    }
+    add("still/" + std::string(homeScene), 1, still, std::string(homeScene), std::nullopt);
     add("pace/" + level, 1, pace, level);
 }
 
