@@ -94,17 +94,21 @@ OpaqueHull opaqueHullOf(SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(
             static_cast<const Uint8*>(surface.pixels) + static_cast<long>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] & format.Amask) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-            sumLow = std::min(sumLow, x + y);
-            sumHigh = std::max(sumHigh, x + y);
-            differenceLow = std::min(differenceLow, x - y);
-            differenceHigh = std::max(differenceHigh, x - y);
-        }
+        const auto isOpaque = [&](int x) { return (row[x] & format.Amask) != 0; };
+        // A row's first and last such pixels bound it every way, so its middle is never read.
+        int first = 0;
+        while (first < surface.w && !isOpaque(first)) ++first;
+        if (first == surface.w) continue;
+        int last = surface.w - 1;
+        while (!isOpaque(last)) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        sumLow = std::min(sumLow, first + y);
+        sumHigh = std::max(sumHigh, last + y);
+        differenceLow = std::min(differenceLow, first - y);
+        differenceHigh = std::max(differenceHigh, last - y);
     }
     SDL_UnlockSurface(&surface);
     if (right < 0) return {};  // Nothing shows: a point in the corner.
