@@ -101,6 +101,7 @@ void LevelScene::updateJobProgress() {
         jobComplete = true;
         gameScreen->endGameMusicPlay();
         completion_ = clock().after(*this, setup.completionDelay, [this] { finishJob(); });
+        completionDue_ = clock().now() + std::chrono::ceil<Frames>(setup.completionDelay);
     }
 }
 
@@ -124,10 +125,17 @@ ScoreSummary LevelScene::summarize() const {
 
 void LevelScene::keepFinishedJob() {
     // A job done is kept even by a player who leaves, or closes the game, before its score page
-    // opens. A paused level stands still, so this is the score that the page would have shown.
+    // opens, with the time that the page would have shown: the level's clock runs on until the
+    // page opens, unless the level is paused.
     if (!completion_.isRunning()) return;
     completion_.cancel();
-    keepScore(app, ID, summarize().total());
+    ScoreSummary summary = summarize();
+    if (!gameScreen->paused) {
+        // The page opens in its frame's timers, before that frame's tick.
+        summary.t -= static_cast<int>(
+            std::max<std::int64_t>(0, (completionDue_ - clock().now()).count() - 1));
+    }
+    keepScore(app, ID, summary.total());
     app.lockAndKey.unlock(setup.nextLevel);
 }
 

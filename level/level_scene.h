@@ -50,6 +50,7 @@ private:
     Handle<Hud> hud_;
     Handle<Node> pausePage_;
     Ticket completion_;
+    Frames completionDue_{};
     Ticket ticking_;
     std::vector<std::function<void()>> tickSteps_;
     int elapsedFrames_ = 0;

@@ -90,15 +90,32 @@ TEST(PausePage, LeavingDuringTheCompletionDelayKeepsTheJob) {
     }
 }
 
-TEST(PausePage, ClosingTheGameDuringTheCompletionDelayKeepsTheJob) {
-    const TemporaryFolder documents;
-    {
-        TestGame game({.documents = documents.path()});
-        pauseOnTheGoal(game);
+TEST(PausePage, ClosingTheGameDuringTheCompletionDelayKeepsWhatThePageWouldShow) {
+    for (const bool isPaused : {true, false}) {
+        SCOPED_TRACE(isPaused ? "paused" : "playing on");
+        const auto meetTheGoal = [isPaused](TestGame& game) {
+            if (isPaused) return pauseOnTheGoal(game);
+            game.frames(150);
+            game.openLevel({});
+            growReef(game, 10);
+            game.frames(20);
+        };
+        int waitedTotal = 0;
+        {
+            TestGame game;
+            meetTheGoal(game);
+            awaitScore(game);
+            waitedTotal = scoreRow(game, "Total:");
+        }
+        const TemporaryFolder documents;
+        {
+            TestGame game({.documents = documents.path()});
+            meetTheGoal(game);
+        }
+        TestGame next({.documents = documents.path()});
+        EXPECT_TRUE(next.app().lockAndKey.isUnlocked("scn_level1_3"));
+        EXPECT_EQ(next.app().settings.loadNumber("scn_level1_2_highscore"), waitedTotal);
     }
-    TestGame next({.documents = documents.path()});
-    EXPECT_TRUE(next.app().lockAndKey.isUnlocked("scn_level1_3"));
-    EXPECT_GT(next.app().settings.loadNumber("scn_level1_2_highscore").value_or(0), 0);
 }
 
 TEST(PausePage, MakesWayForTheScorePage) {
