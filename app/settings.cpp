@@ -49,11 +49,17 @@ bool Settings::reconnect() {
     SettingRows salvaged;
     auto stored = connect(salvaged);
     if (!stored) {
+        opened_.reset();  // Whatever opens next may be another store, on a number reused.
         for (const auto& [name, value] : salvaged) rows_.try_emplace(name, value);
         return false;
     }
-    // The store may have been replaced, emptied or unreadable until now, so it is read first and
-    // then given all that the game knows, each value as it was saved.
+    // A store that has been replaced, or was out of reach until now, is read first and then given
+    // all that the game knows, each value as it was saved. The same store again, after a lock say,
+    // takes only what is unsaved, so that what another copy of the game saved since stands.
+    const std::optional<FileIdentity> identity = identityOf(file_);
+    const bool isSameStore = identity && identity == opened_;
+    opened_ = identity;
+    const SettingWrites pending = isSameStore ? std::move(unsaved_) : everythingKnown();
     unsaved_.clear();
     const auto add = [&](const std::string& name, const SettingWrite& write) {
         if (!replaces(write.value, write.overwrites, lookUp(*stored, name))) return;
@@ -61,7 +67,7 @@ bool Settings::reconnect() {
         unsaved_[name] = write;
     };
     for (const auto& [name, value] : salvaged) add(name, {value, Overwrites::nothing});
-    for (const auto& [name, write] : everythingKnown()) add(name, write);
+    for (const auto& [name, write] : pending) add(name, write);
     rows_ = std::move(*stored);
     return true;
 }
@@ -157,6 +163,7 @@ void Settings::flush() {
     if (trouble && (trouble->isMoved || (trouble->isDamage && setAside(*trouble, rows_)))) {
         // Its name leads to another store now, or to none, which can take all that the game knows.
         database_.reset();
+        opened_.reset();
         if (!reconnect()) return;
         trouble = write();
     }

@@ -64,6 +64,8 @@ private:
     std::ostream& console_;
     TellPlayer tellPlayer_;
     std::optional<SettingsDatabase> database_;
+    /// The file last opened, to tell whether opening it again finds another store.
+    std::optional<FileIdentity> opened_;
     SettingRows rows_;
     SettingWrites unsaved_;
     /// The last save of each key in this run that changed what it held.

@@ -97,6 +97,12 @@ bool appendToFile(const Path& file, std::string_view content) {
     return stream.isRegular() && stream.writeAll(content) && stream.close();
 }
 
+std::optional<FileIdentity> identityOf(const Path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{.device = status.st_dev, .number = status.st_ino};
+}
+
 bool setAside(const Path& file, const std::string& damage, std::ostream& console) {
     std::error_code error;
     Path refuge = Path(file) += ".damaged";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -26,6 +27,16 @@ std::optional<std::string> readFile(const Path& file);
 /// Adds the content to the end of a regular file, made if it is missing, and never waits on a
 /// pipe or opens a device. False if it cannot.
 [[nodiscard]] bool appendToFile(const Path& file, std::string_view content);
+
+/// Tells one file from another that has since taken its name: its device and its number there.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+/// Nothing if there is no such file.
+std::optional<FileIdentity> identityOf(const Path& file);
 
 /// Keeps a damaged file beside itself as "NAME.damaged", or "NAME.damaged2" and so on, so that a
 /// fresh one can begin and nothing is deleted; and says so on the console. False if it cannot.

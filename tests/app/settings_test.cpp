@@ -180,6 +180,21 @@ TEST_F(SettingsStore, AFileThatCannotBeWrittenIsStillReadAndLeftAlone) {
     expectOneLineSaying("playing on from memory");
 }
 
+TEST_F(SettingsStore, ALockThatPassesPutsBackNothingThatAnotherCopySavedSince) {
+    Settings first = launch();
+    first.saveVar("music", 0.0);
+    Settings second = launch();
+    second.saveVar("music", 1.0);  // The other copy turns the music on again, later.
+    Outsider other(file);
+    other.run("BEGIN; SELECT * FROM tb_settings");
+    first.saveVar("held up", 1.0);
+    other.run("ROLLBACK");
+    first.saveVar("next", 2.0);
+    const Settings third = launch();
+    EXPECT_EQ(third.loadVar("music"), Value(1.0));
+    EXPECT_EQ(third.loadVar("held up"), Value(1.0));
+}
+
 TEST_F(SettingsStore, TheGameCanBePlayedWithNoDocumentsFolderAtAll) {
     overwrite("a file, where a folder is needed");
     TestGame game({.documents = file / "documents"});
