@@ -41,7 +41,7 @@ class Rules:
     def breach(self, real):
         """Why this room may not reach a file, or None."""
         room = self.room_of(real)
-        visible = ", ".join(self.visible[:-1]) + " and " + self.visible[-1]
+        visible = " and ".join(filter(None, [", ".join(self.visible[:-1]), self.visible[-1]]))
         if room == "":
             return f"which is in no room; {self.room} may include only {visible}"
         if room is not None and room not in self.visible:

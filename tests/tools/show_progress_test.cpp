@@ -62,6 +62,8 @@ Test project /somewhere/build
 TEST(ShowProgress, CMakesReportComesWithTheErrorThatFollowsIt) {
     const std::string error = "CMake Error at CMakeLists.txt:3 (find_package):\n";
     EXPECT_EQ(shownOf(configured + error), configured + error);
+    const std::string incomplete = error + "\n-- Configuring incomplete, errors occurred!\n";
+    EXPECT_EQ(shownOf(configured + incomplete), configured + incomplete);
     EXPECT_EQ(shownOf(configured), "");
 }
 
