@@ -84,6 +84,10 @@ std::int64_t fixed(double value) {
 /// Beyond this, a place or a corner is taken for nonsense and left undrawn.
 constexpr float far = 1 << 24;
 
+/// Turned and scaled pictures and triangles are painted a stretch of a row at a time: worked out
+/// into a buffer, then painted from it in one go.
+constexpr int stretch = 64;
+
 /// A picture's texels (its texture), and the bounds that keep a sampler's reads within it.
 struct Picture {
     Picture(const SDL_Surface& pixels, bool blends)
@@ -170,12 +174,18 @@ struct Walk {
     int length;
 };
 
-/// Visits the samples of a walk: `inner` those within [0, highU] x [0, highV], which need no clamp
-/// to the edge, and `clamped` the rest, with their coordinates clamped to [0, edgeU] x [0, edgeV].
-/// A walk is straight, so the inner ones lie together, between those clamped.
-template <class Inner, class Clamped>
-PER_PIXEL void walk(const Walk& walk, std::int64_t highU, std::int64_t highV, std::int64_t edgeU,
-                    std::int64_t edgeV, Inner inner, Clamped clamped) {
+/// The pixels [head, tail) of a walk whose samples lie within [0, highU] x [0, highV] and need no
+/// clamp to the edge. A walk is straight, so they lie together, and the rest are before and after.
+struct Inner {
+    int head;
+    int tail;
+};
+
+/// Visits with `clamped` the samples of a walk beyond its inner ones, their coordinates clamped to
+/// [0, edgeU] x [0, edgeV], and says which are inner.
+template <class Clamped>
+PER_PIXEL Inner clampOutside(const Walk& walk, std::int64_t highU, std::int64_t highV,
+                             std::int64_t edgeU, std::int64_t edgeV, Clamped clamped) {
     const auto isInner = [&](int i) {
         const std::int64_t u = walk.u + i * walk.du;
         const std::int64_t v = walk.v + i * walk.dv;
@@ -189,6 +199,15 @@ PER_PIXEL void walk(const Walk& walk, std::int64_t highU, std::int64_t highV, st
     while (head < walk.length && !isInner(head)) clamp(head++);
     int tail = walk.length;
     while (tail > head && !isInner(tail - 1)) clamp(--tail);
+    return {head, tail};
+}
+
+/// Visits the samples of a walk: `inner` those within [0, highU] x [0, highV], and `clamped` the
+/// rest, as `clampOutside` does.
+template <class Inner, class Clamped>
+PER_PIXEL void walk(const Walk& walk, std::int64_t highU, std::int64_t highV, std::int64_t edgeU,
+                    std::int64_t edgeV, Inner inner, Clamped clamped) {
+    const auto [head, tail] = clampOutside(walk, highU, highV, edgeU, edgeV, clamped);
     std::int64_t u = walk.u + head * walk.du;
     std::int64_t v = walk.v + head * walk.dv;
     for (int i = head; i < tail; ++i, u += walk.du, v += walk.dv) inner(i, u, v);
@@ -203,6 +222,54 @@ void sampleNearest(const Picture& picture, const Walk& along, std::uint32_t* sam
     const std::int64_t edgeU = picture.lastU | 0xFFFF;
     const std::int64_t edgeV = picture.lastV | 0xFFFF;
     walk(along, edgeU, edgeV, edgeU, edgeV, take, take);
+}
+
+/// A Pair of `one` in each lane of the first pixel and `other` in each of the second.
+PER_PIXEL Pair eachOf(std::int64_t one, std::int64_t other) {
+    const auto a = static_cast<std::uint16_t>(one);
+    const auto b = static_cast<std::uint16_t>(other);
+    return Pair{a, a, a, a, b, b, b, b};
+}
+
+/// The first texel of each of two Pairs, and the second.
+PER_PIXEL Pair firsts(Pair one, Pair other) {
+    return __builtin_shufflevector(one, other, 0, 1, 2, 3, 8, 9, 10, 11);
+}
+PER_PIXEL Pair seconds(Pair one, Pair other) {
+    return __builtin_shufflevector(one, other, 4, 5, 6, 7, 12, 13, 14, 15);
+}
+
+/// Two pixels mixed across at once, the last step of bilinear sampling: from their left texels
+/// (one pixel's in the low lanes, the other's in the high) and their right, `toward` the right out
+/// of 256. The same sums as `bilinear`'s.
+PER_PIXEL void mixAcross(Pair lefts, Pair rights, Pair toward, std::uint32_t* two) {
+    store((lefts * (256 - toward) + rights * toward + 128) >> 8, two);
+}
+
+/// `bilinear` for two pixels at once, neither of whose samples needs the clamp to the edge, on a
+/// picture more than a texel wide: each step works on both.
+PER_PIXEL void bilinearTwo(const Picture& picture, std::int64_t u, std::int64_t v,
+                           std::int64_t nextU, std::int64_t nextV, std::uint32_t* two) {
+    const std::uint32_t* one = picture.row(static_cast<int>(v >> 16)) + (u >> 16);
+    const std::uint32_t* other = picture.row(static_cast<int>(nextV >> 16)) + (nextU >> 16);
+    const int below = picture.nextRow;
+    if (picture.blends && ((one[0] | one[1] | one[below] | one[below + 1] | other[0] | other[1] |
+                            other[below] | other[below + 1]) >>
+                           24) == 0) {
+        two[0] = two[1] = 0;  // Clear all round, as in `bilinear`.
+        return;
+    }
+    const Pair upperOne = widen(one);
+    const Pair upperOther = widen(other);
+    const Pair lowerOne = widen(one + below);
+    const Pair lowerOther = widen(other + below);
+    const Pair down = eachOf(v >> 8 & 0xFF, nextV >> 8 & 0xFF);
+    const Pair up = 256 - down;
+    const Pair lefts =
+        (firsts(upperOne, upperOther) * up + firsts(lowerOne, lowerOther) * down + 128) >> 8;
+    const Pair rights =
+        (seconds(upperOne, upperOther) * up + seconds(lowerOne, lowerOther) * down + 128) >> 8;
+    mixAcross(lefts, rights, eachOf(u >> 8 & 0xFF, nextU >> 8 & 0xFF), two);
 }
 
 /// Bilinear sampling with clamp to edge, as GL does: samples short of the last column's or row's
@@ -220,9 +287,98 @@ void sampleBilinear(const Picture& picture, const Walk& along, std::uint32_t* sa
         samples[i] = bilinear<isWide>(picture.row(down.texel) + across.texel, picture.nextRow,
                                       across.toward, down.toward, picture.blends);
     };
-    walk(along, std::max<std::int64_t>(0, picture.lastU - 1),
-         std::max<std::int64_t>(0, picture.lastV - 1), picture.lastU, picture.lastV, take,
-         takeEdge);
+    const std::int64_t highU = std::max<std::int64_t>(0, picture.lastU - 1);
+    const std::int64_t highV = std::max<std::int64_t>(0, picture.lastV - 1);
+    if constexpr (isWide) {
+        const auto [head, tail] =
+            clampOutside(along, highU, highV, picture.lastU, picture.lastV, takeEdge);
+        std::int64_t u = along.u + head * along.du;
+        std::int64_t v = along.v + head * along.dv;
+        int i = head;
+        for (; i + 2 <= tail; i += 2, u += 2 * along.du, v += 2 * along.dv) {
+            bilinearTwo(picture, u, v, u + along.du, v + along.dv, samples + i);
+        }
+        if (i < tail) take(i, u, v);
+    } else {
+        walk(along, highU, highV, picture.lastU, picture.lastV, take, takeEdge);
+    }
+}
+
+/// Bilinear sampling along a walk that keeps to one row of the picture, as an upright or half
+/// turned picture's does, and steps at most a texel a pixel, as when scaled up: each texel that it
+/// passes is mixed down once, not once for every pixel beside it (row reuse), then each pixel
+/// mixes the two beside it across. The sums are `bilinear`'s, so the colours are too, but for a
+/// clear texel all round, which comes out clear with some colour instead of clear black, and is
+/// painted the same.
+void sampleBilinearAlongRow(const Picture& picture, const Walk& along, std::uint32_t* samples) {
+    const Between down(std::clamp<std::int64_t>(along.v, 0, picture.lastV), picture.lastV);
+    const std::uint32_t* upper = picture.row(down.texel);
+    const std::uint32_t* lower = upper + picture.nextRow;
+    const auto up = static_cast<std::uint16_t>(256 - down.toward);
+    const auto below = static_cast<std::uint16_t>(down.toward);
+
+    const auto texelAt = [&](int i) {
+        const std::int64_t u = std::clamp<std::int64_t>(along.u + i * along.du, 0, picture.lastU);
+        return Between(u, picture.lastU).texel;
+    };
+    const int first = std::min(texelAt(0), texelAt(along.length - 1));
+    const int last = std::max(texelAt(0), texelAt(along.length - 1)) + 1;
+    const int lastTexel = picture.width - 1;
+
+    // Each texel mixed down into four lanes, two texels to a Pair; on a picture one texel wide,
+    // the texel beside the last is the last again, as `bilinear` takes it.
+    alignas(16) std::uint16_t columns[(stretch + 8) * 4];
+    Pair seen{};
+    const auto mixDown = [&](Pair upperPair, Pair lowerPair, int texel) {
+        seen |= upperPair | lowerPair;
+        const Pair mixed = (upperPair * up + lowerPair * below + 128) >> 8;
+        std::memcpy(columns + 4 * (texel - first), &mixed, sizeof mixed);
+    };
+    int texel = first;
+    for (; texel + 1 <= std::min(last, lastTexel); texel += 2) {
+        mixDown(widen(upper + texel), widen(lower + texel), texel);
+    }
+    for (; texel <= last; ++texel) {
+        const int within = std::min(texel, lastTexel);
+        const std::uint32_t upperTwo[] = {upper[within], upper[within]};
+        const std::uint32_t lowerTwo[] = {lower[within], lower[within]};
+        mixDown(widen(upperTwo), widen(lowerTwo), texel);
+    }
+    // Clear throughout, as much of a picture's margin is: nothing to mix, and nothing to paint.
+    if (picture.blends && (seen[3] | seen[7]) == 0) {
+        std::fill_n(samples, along.length, 0);
+        return;
+    }
+
+    // Each pixel's pair of texels, left in the low lanes and right in the high.
+    const auto texelsBeside = [&](int left) {
+        Pair pair;
+        std::memcpy(&pair, columns + 4 * (left - first), sizeof pair);
+        return pair;
+    };
+    const auto takeEdge = [&](int i, std::int64_t u, std::int64_t /*v*/) {
+        const Between across(u, picture.lastU);
+        const Pair pair = texelsBeside(across.texel);
+        std::uint32_t two[2];
+        mixAcross(firsts(pair, pair), seconds(pair, pair), eachOf(across.toward, across.toward),
+                  two);
+        samples[i] = two[0];
+    };
+    // The row is settled, so only u decides which samples need the clamp to the edge.
+    const std::int64_t du = along.du;
+    const auto [head, tail] =
+        clampOutside({along.u, 0, du, 0, along.length},
+                     std::max<std::int64_t>(0, picture.lastU - 1), 0, picture.lastU, 0, takeEdge);
+    std::int64_t u = along.u + head * du;
+    int i = head;
+    for (; i + 2 <= tail; i += 2, u += 2 * du) {
+        const std::int64_t next = u + du;
+        const Pair one = texelsBeside(static_cast<int>(u >> 16));
+        const Pair other = texelsBeside(static_cast<int>(next >> 16));
+        mixAcross(firsts(one, other), seconds(one, other), eachOf(u >> 8 & 0xFF, next >> 8 & 0xFF),
+                  samples + i);
+    }
+    if (i < tail) takeEdge(i, u, 0);
 }
 
 /// A turn by `degrees` clockwise on screen, exact for quarter turns so that their texels fall on
@@ -349,10 +505,6 @@ bool isAbove(const SDL_Vertex* a, const SDL_Vertex* b) {
            (a->position.y == b->position.y && a->position.x < b->position.x);
 }
 
-/// Turned and scaled pictures and triangles are painted a stretch of a row at a time: worked out
-/// into a buffer, then painted from it in one go.
-constexpr int stretch = 64;
-
 }  // namespace
 
 struct Painter::Source : Picture {
@@ -440,6 +592,8 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
     const std::int64_t du = fixed(mapping.uX);
     const std::int64_t dv = fixed(mapping.vX);
     const bool stepsWhole = (du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0;
+    // Upright or half turned, and scaled up or not at all.
+    const bool isAlongRows = dv == 0 && std::abs(du) <= 1 << 16;
 
     // Taken in bands of rows, a stretch of each at a time, so that a turned picture read down its
     // columns finds them still in the cache.
@@ -470,6 +624,8 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
                                  span.v + (start - span.start) * dv, du, dv, length};
                 if (span.isOnTexels) {
                     sampleNearest(source, along, samples);
+                } else if (isAlongRows) {
+                    sampleBilinearAlongRow(source, along, samples);
                 } else if (source.width > 1) {
                     sampleBilinear<true>(source, along, samples);
                 } else {
