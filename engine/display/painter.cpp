@@ -247,29 +247,31 @@ PER_PIXEL void mixAcross(Pair lefts, Pair rights, Pair toward, std::uint32_t* tw
 }
 
 /// `bilinear` for two pixels at once, neither of whose samples needs the clamp to the edge, on a
-/// picture more than a texel wide: each step works on both.
+/// picture more than a texel wide: each step works on both. `across` and `down` are their
+/// weights, out of 256, each pixel's in its own lanes.
 PER_PIXEL void bilinearTwo(const Picture& picture, std::int64_t u, std::int64_t v,
-                           std::int64_t nextU, std::int64_t nextV, std::uint32_t* two) {
+                           std::int64_t nextU, std::int64_t nextV, Pair across, Pair down,
+                           std::uint32_t* two) {
     const std::uint32_t* one = picture.row(static_cast<int>(v >> 16)) + (u >> 16);
     const std::uint32_t* other = picture.row(static_cast<int>(nextV >> 16)) + (nextU >> 16);
     const int below = picture.nextRow;
-    if (picture.blends && ((one[0] | one[1] | one[below] | one[below + 1] | other[0] | other[1] |
-                            other[below] | other[below + 1]) >>
-                           24) == 0) {
-        two[0] = two[1] = 0;  // Clear all round, as in `bilinear`.
-        return;
-    }
     const Pair upperOne = widen(one);
     const Pair upperOther = widen(other);
     const Pair lowerOne = widen(one + below);
     const Pair lowerOther = widen(other + below);
-    const Pair down = eachOf(v >> 8 & 0xFF, nextV >> 8 & 0xFF);
+    if (picture.blends) {
+        const Pair seen = upperOne | upperOther | lowerOne | lowerOther;
+        if ((seen[3] | seen[7]) == 0) {
+            two[0] = two[1] = 0;  // Clear all round, as in `bilinear`.
+            return;
+        }
+    }
     const Pair up = 256 - down;
     const Pair lefts =
         (firsts(upperOne, upperOther) * up + firsts(lowerOne, lowerOther) * down + 128) >> 8;
     const Pair rights =
         (seconds(upperOne, upperOther) * up + seconds(lowerOne, lowerOther) * down + 128) >> 8;
-    mixAcross(lefts, rights, eachOf(u >> 8 & 0xFF, nextU >> 8 & 0xFF), two);
+    mixAcross(lefts, rights, across, two);
 }
 
 /// Bilinear sampling with clamp to edge, as GL does: samples short of the last column's or row's
@@ -294,9 +296,18 @@ void sampleBilinear(const Picture& picture, const Walk& along, std::uint32_t* sa
             clampOutside(along, highU, highV, picture.lastU, picture.lastV, takeEdge);
         std::int64_t u = along.u + head * along.du;
         std::int64_t v = along.v + head * along.dv;
+        // The weights, bits 8 to 15 of u and v, stepped in 16-bit lanes, where a carry out of
+        // them is lost as it should be.
+        Pair acrossBits = eachOf(u, u + along.du);
+        Pair downBits = eachOf(v, v + along.dv);
+        const Pair acrossStep = eachOf(2 * along.du, 2 * along.du);
+        const Pair downStep = eachOf(2 * along.dv, 2 * along.dv);
         int i = head;
         for (; i + 2 <= tail; i += 2, u += 2 * along.du, v += 2 * along.dv) {
-            bilinearTwo(picture, u, v, u + along.du, v + along.dv, samples + i);
+            bilinearTwo(picture, u, v, u + along.du, v + along.dv, acrossBits >> 8, downBits >> 8,
+                        samples + i);
+            acrossBits += acrossStep;
+            downBits += downStep;
         }
         if (i < tail) take(i, u, v);
     } else {
@@ -304,25 +315,55 @@ void sampleBilinear(const Picture& picture, const Walk& along, std::uint32_t* sa
     }
 }
 
+/// Where each pixel of a walk along a row of the picture falls across it, for bilinear sampling
+/// with clamp to edge: the texel on its left, and how far toward the next out of 256. The same for
+/// every row of an upright picture, so worked out once for a band of rows.
+struct Across {
+    /// Whether it was worked out for a walk with these steps across.
+    bool isFor(const Walk& along) const {
+        return along.u == u && along.du == du && along.length == length;
+    }
+
+    void workOut(const Picture& picture, const Walk& along) {
+        u = along.u;
+        du = along.du;
+        length = along.length;
+        for (int i = 0; i < length; ++i) {
+            const Between between(std::clamp<std::int64_t>(u + i * du, 0, picture.lastU),
+                                  picture.lastU);
+            left[i] = between.texel;
+            std::fill_n(toward + 4 * i, 4, static_cast<std::uint16_t>(between.toward));
+        }
+        first = std::min(left[0], left[length - 1]);
+        last = std::max(left[0], left[length - 1]) + 1;
+        for (int i = 0; i < length; ++i) left[i] = 4 * (left[i] - first);
+    }
+
+    std::int64_t u = 0;
+    std::int64_t du = 0;
+    int length = 0;
+    /// The texels that the walk reads, [first, last].
+    int first = 0;
+    int last = 0;
+    /// Each pixel's left texel, in lanes from `first`'s.
+    int left[stretch];
+    /// Each pixel's weight of its right texel, in each of its four lanes.
+    alignas(16) std::uint16_t toward[4 * stretch];
+};
+
 /// Bilinear sampling along a walk that keeps to one row of the picture, as an upright or half
 /// turned picture's does, and steps at most a texel a pixel, as when scaled up: each texel that it
 /// passes is mixed down once, not once for every pixel beside it (row reuse), then each pixel
-/// mixes the two beside it across. The sums are `bilinear`'s, so the colours are too, but for a
-/// clear texel all round, which comes out clear with some colour instead of clear black, and is
-/// painted the same.
-void sampleBilinearAlongRow(const Picture& picture, const Walk& along, std::uint32_t* samples) {
+/// mixes the two beside it across, two pixels a step. The sums are `bilinear`'s, so the colours
+/// are too, but for a clear texel all round, which comes out clear with some colour instead of
+/// clear black, and is painted the same.
+void sampleBilinearAlongRow(const Picture& picture, const Walk& along, const Across& across,
+                            std::uint32_t* samples) {
     const Between down(std::clamp<std::int64_t>(along.v, 0, picture.lastV), picture.lastV);
     const std::uint32_t* upper = picture.row(down.texel);
     const std::uint32_t* lower = upper + picture.nextRow;
     const auto up = static_cast<std::uint16_t>(256 - down.toward);
     const auto below = static_cast<std::uint16_t>(down.toward);
-
-    const auto texelAt = [&](int i) {
-        const std::int64_t u = std::clamp<std::int64_t>(along.u + i * along.du, 0, picture.lastU);
-        return Between(u, picture.lastU).texel;
-    };
-    const int first = std::min(texelAt(0), texelAt(along.length - 1));
-    const int last = std::max(texelAt(0), texelAt(along.length - 1)) + 1;
     const int lastTexel = picture.width - 1;
 
     // Each texel mixed down into four lanes, two texels to a Pair; on a picture one texel wide,
@@ -332,13 +373,13 @@ void sampleBilinearAlongRow(const Picture& picture, const Walk& along, std::uint
     const auto mixDown = [&](Pair upperPair, Pair lowerPair, int texel) {
         seen |= upperPair | lowerPair;
         const Pair mixed = (upperPair * up + lowerPair * below + 128) >> 8;
-        std::memcpy(columns + 4 * (texel - first), &mixed, sizeof mixed);
+        std::memcpy(columns + 4 * (texel - across.first), &mixed, sizeof mixed);
     };
-    int texel = first;
-    for (; texel + 1 <= std::min(last, lastTexel); texel += 2) {
+    int texel = across.first;
+    for (; texel + 1 <= std::min(across.last, lastTexel); texel += 2) {
         mixDown(widen(upper + texel), widen(lower + texel), texel);
     }
-    for (; texel <= last; ++texel) {
+    for (; texel <= across.last; ++texel) {
         const int within = std::min(texel, lastTexel);
         const std::uint32_t upperTwo[] = {upper[within], upper[within]};
         const std::uint32_t lowerTwo[] = {lower[within], lower[within]};
@@ -351,34 +392,26 @@ void sampleBilinearAlongRow(const Picture& picture, const Walk& along, std::uint
     }
 
     // Each pixel's pair of texels, left in the low lanes and right in the high.
-    const auto texelsBeside = [&](int left) {
+    const auto texelsBeside = [&](int i) {
         Pair pair;
-        std::memcpy(&pair, columns + 4 * (left - first), sizeof pair);
+        std::memcpy(&pair, columns + across.left[i], sizeof pair);
         return pair;
     };
-    const auto takeEdge = [&](int i, std::int64_t u, std::int64_t /*v*/) {
-        const Between across(u, picture.lastU);
-        const Pair pair = texelsBeside(across.texel);
-        std::uint32_t two[2];
-        mixAcross(firsts(pair, pair), seconds(pair, pair), eachOf(across.toward, across.toward),
-                  two);
-        samples[i] = two[0];
-    };
-    // The row is settled, so only u decides which samples need the clamp to the edge.
-    const std::int64_t du = along.du;
-    const auto [head, tail] =
-        clampOutside({along.u, 0, du, 0, along.length},
-                     std::max<std::int64_t>(0, picture.lastU - 1), 0, picture.lastU, 0, takeEdge);
-    std::int64_t u = along.u + head * du;
-    int i = head;
-    for (; i + 2 <= tail; i += 2, u += 2 * du) {
-        const std::int64_t next = u + du;
-        const Pair one = texelsBeside(static_cast<int>(u >> 16));
-        const Pair other = texelsBeside(static_cast<int>(next >> 16));
-        mixAcross(firsts(one, other), seconds(one, other), eachOf(u >> 8 & 0xFF, next >> 8 & 0xFF),
-                  samples + i);
+    int i = 0;
+    for (; i + 2 <= along.length; i += 2) {
+        const Pair one = texelsBeside(i);
+        const Pair other = texelsBeside(i + 1);
+        Pair toward;
+        std::memcpy(&toward, across.toward + 4 * i, sizeof toward);
+        mixAcross(firsts(one, other), seconds(one, other), toward, samples + i);
     }
-    if (i < tail) takeEdge(i, u, 0);
+    if (i < along.length) {
+        const Pair pair = texelsBeside(i);
+        std::uint32_t two[2];
+        mixAcross(firsts(pair, pair), seconds(pair, pair),
+                  eachOf(across.toward[4 * i], across.toward[4 * i]), two);
+        samples[i] = two[0];
+    }
 }
 
 /// A turn by `degrees` clockwise on screen, exact for quarter turns so that their texels fall on
@@ -600,6 +633,7 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
     constexpr int band = 16;
     Span spans[band];
     std::uint32_t samples[stretch];
+    Across across;
     for (int bandTop = top; bandTop < bottom; bandTop += band) {
         int count = 0;
         int left = clip_.x + clip_.w;
@@ -625,7 +659,8 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
                 if (span.isOnTexels) {
                     sampleNearest(source, along, samples);
                 } else if (isAlongRows) {
-                    sampleBilinearAlongRow(source, along, samples);
+                    if (!across.isFor(along)) across.workOut(source, along);
+                    sampleBilinearAlongRow(source, along, across, samples);
                 } else if (source.width > 1) {
                     sampleBilinear<true>(source, along, samples);
                 } else {
