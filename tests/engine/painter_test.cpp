@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <csignal>
@@ -284,6 +285,78 @@ TEST(Painter, ATurnedPictureCoversThePixelsWhoseCentresLieInside) {
         painter.fill(black);
         painter.picture(*picture, false, place, 30, white, isSharp);
         EXPECT_TRUE(coversCentres(*canvas, corners)) << isSharp;
+    }
+}
+
+/// A picture's colour at texel coordinates (u, v) by bilinear sampling with clamp to edge, worked
+/// out in floating point.
+Colour bilinearAt(SDL_Surface& picture, double u, double v) {
+    const double s = std::clamp(u - 0.5, 0.0, picture.w - 1.0);
+    const double t = std::clamp(v - 0.5, 0.0, picture.h - 1.0);
+    const int left = static_cast<int>(s);
+    const int top = static_cast<int>(t);
+    const int right = std::min(left + 1, picture.w - 1);
+    const int bottom = std::min(top + 1, picture.h - 1);
+    const double across = s - left;
+    const double down = t - top;
+    const auto channel = [&](std::uint8_t Colour::*of) {
+        const auto texel = [&](int x, int y) { return colourAt(picture, x, y).*of; };
+        const double upper = texel(left, top) * (1 - across) + texel(right, top) * across;
+        const double lower = texel(left, bottom) * (1 - across) + texel(right, bottom) * across;
+        return static_cast<std::uint8_t>(std::lround(upper * (1 - down) + lower * down));
+    };
+    return {channel(&Colour::red), channel(&Colour::green), channel(&Colour::blue)};
+}
+
+TEST(Painter, ScaledAndTurnedPicturesAreSampledBilinearly) {
+    // Scaled up and down, upright, half turned and turned a little, off whole pixels: every pixel
+    // whose centre lies inside is the picture's bilinear sample there, but for 8-bit weights.
+    const auto picture = pattern(9, 7, false);
+    const struct {
+        SDL_FRect place;
+        float degrees;
+    } cases[] = {
+        {{3.4F, 2.7F, 21.3F, 16.6F}, 0},    {{5.1F, 4.3F, 6.2F, 5.1F}, 0},
+        {{6.6F, 3.2F, 19.7F, 23.1F}, 180},  {{9.3F, 6.1F, 20.4F, 15.9F}, 23},
+        {{8.8F, 7.4F, 17.2F, 12.6F}, -130},
+    };
+    for (const auto& [place, degrees] : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << place.w << ", turned " << degrees);
+        const auto canvas = surface(40, 40, SDL_PIXELFORMAT_RGB888);
+        Painter painter(*canvas);
+        painter.fill(black);
+        painter.picture(*picture, false, place, degrees, white, false);
+        const double turn = degrees * std::numbers::pi / 180;
+        int checked = 0;
+        for (int y = 0; y < canvas->h; ++y) {
+            for (int x = 0; x < canvas->w; ++x) {
+                // The pixel's centre turned back about the place's centre, in texels.
+                const double dx = x + 0.5 - (place.x + place.w / 2);
+                const double dy = y + 0.5 - (place.y + place.h / 2);
+                const double u =
+                    (dx * std::cos(turn) + dy * std::sin(turn)) * picture->w / place.w +
+                    picture->w / 2.0;
+                const double v =
+                    (dy * std::cos(turn) - dx * std::sin(turn)) * picture->h / place.h +
+                    picture->h / 2.0;
+                constexpr double margin = 0.01;
+                if (u < margin || v < margin || u > picture->w - margin ||
+                    v > picture->h - margin) {
+                    continue;
+                }
+                ++checked;
+                const Colour wanted = bilinearAt(*picture, u, v);
+                const Colour found = colourAt(*canvas, x, y);
+                const int difference = std::max({std::abs(found.red - wanted.red),
+                                                 std::abs(found.green - wanted.green),
+                                                 std::abs(found.blue - wanted.blue)});
+                ASSERT_LE(difference, 2)
+                    << '(' << x << ", " << y << ") is " << +found.red << ' ' << +found.green << ' '
+                    << +found.blue << ", not " << +wanted.red << ' ' << +wanted.green << ' '
+                    << +wanted.blue;
+            }
+        }
+        EXPECT_GT(checked, 20);
     }
 }
 
