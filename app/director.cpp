@@ -34,6 +34,11 @@ void Director::show(const std::string& name, const SceneMaker& maker) {
     currentScene_ = maker(root_, app_);
 }
 
+void Director::end() {
+    if (currentScene_) currentScene_->cleanupListeners();
+    currentScene_ = {};
+}
+
 void Director::removeAllChildren() {
     if (currentScene_) currentScene_->cleanupListeners();
     while (!root_.children().empty()) root_.children().back()->removeSelf();

@@ -32,6 +32,10 @@ public:
     /// Replaces whatever is on show, the loading screen too, at once.
     void show(const std::string& name, const SceneMaker& maker);
 
+    /// The game is closing: the scene on show cleans up as it would for a change, and so keeps
+    /// what it would keep on leaving.
+    void end();
+
 private:
     void removeAllChildren();
     void newLoadingScreen();

@@ -10,13 +10,15 @@ namespace gullywump {
 
 /// Everything that the game remembers between launches, by key. Keys ignore letter case.
 ///
-/// It never fails its callers. A damaged file is set aside and a new one begun. If the file is
-/// locked or cannot be written, the game plays on from memory, and each save tries again.
+/// It never fails its callers. A damaged file is set aside and a new one begun with what could be
+/// read of it. If the file is locked or cannot be written, the game plays on from memory, and
+/// each save opens it afresh and gives it everything that the game knows.
 class Settings {
 public:
     using Value = SettingValue;
-    /// Hears once, in the game's own words, that saving is in trouble.
-    using TellPlayer = std::function<void(const std::string& message)>;
+    /// Hears, in the game's own words, that saving is in trouble (once) or that a damaged file
+    /// was set aside.
+    using TellPlayer = std::function<void(const std::string& title, const std::string& message)>;
 
     Settings(Path file, std::ostream& console, TellPlayer tellPlayer = {});
     /// A last try for whatever could not be saved.
@@ -50,9 +52,10 @@ public:
 
 private:
     void save(const std::string& key, Value value, Overwrites overwrites);
-    std::optional<SettingRows> connect();
+    std::optional<SettingRows> connect(SettingRows& salvaged);
     bool reconnect();
-    bool setAside(const DatabaseError& damage);
+    SettingWrites everythingKnown() const;
+    bool setAside(const DatabaseError& damage, const SettingRows& salvaged);
     void flush();
     std::optional<DatabaseError> write();
     void warnOnce(const DatabaseError& error);
@@ -63,6 +66,8 @@ private:
     std::optional<SettingsDatabase> database_;
     SettingRows rows_;
     SettingWrites unsaved_;
+    /// The last save of each key in this run that changed what it held.
+    SettingWrites ownWrites_;
     SettingRows mirror_;
     bool isGathering_ = false;
     bool hasWarned_ = false;

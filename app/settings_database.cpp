@@ -14,6 +14,8 @@ constexpr const char* createTable =
     "CREATE TABLE IF NOT EXISTS tb_settings (name VARCHAR(50) PRIMARY KEY, type CHAR(1), "
     "value_string TEXT, value_number NUMERIC)";
 constexpr const char* readRows = "SELECT name, type, value_string, value_number FROM tb_settings";
+constexpr const char* readRowsOnly =
+    "SELECT name, type, value_string, value_number FROM tb_settings NOT INDEXED";
 constexpr const char* readRow =
     "SELECT name, type, value_string, value_number FROM tb_settings WHERE name = ?1";
 constexpr const char* saveNumber =
@@ -57,7 +59,9 @@ std::string inPlainWords(int result) {
 
 int checked(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw DatabaseError(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
+    DatabaseError error(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
+    error.isMoved = sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED;
+    throw error;
 }
 
 /// SQLite opens no file whose full path, or its journal's, is longer than its limit.
@@ -143,6 +147,20 @@ SettingRows SettingsDatabase::readAll() {
     SettingRows rows;
     Statement row(connection_.get(), readRows);
     while (row.step()) rows[row.text(0)] = row.value();
+    return rows;
+}
+
+SettingRows SettingsDatabase::salvage(const Path& file) {
+    SettingRows rows;
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    try {
+        Statement row(connection.get(), readRowsOnly);
+        while (row.step()) rows[row.text(0)] = row.value();
+    } catch (const DatabaseError&) {
+        // The rows before the damage are kept.
+    }
     return rows;
 }
 

@@ -42,6 +42,9 @@ struct DatabaseError : std::runtime_error {
 
     /// The file's content is at fault, rather than a lock, a permission or the disk.
     bool isDamage;
+    /// The file was renamed over or deleted since it was opened, so its name may lead to a store
+    /// that takes what this one would not.
+    bool isMoved = false;
     /// The reason, for the player: it follows "because".
     std::string inPlainWords;
 };
@@ -53,6 +56,9 @@ public:
     explicit SettingsDatabase(const Path& file);
 
     SettingRows readAll();
+
+    /// Whatever rows of a damaged file can still be read, without its indexes, up to the damage.
+    static SettingRows salvage(const Path& file);
 
     /// Writes all the rows, or none, and answers what the table then holds.
     SettingRows write(const SettingWrites& writes);

@@ -37,14 +37,16 @@ std::string sceneToResume(const Settings& settings) {
 }
 
 void startApp(App& app) {
-    const auto& links = app.configuration.links;
-    offerRating(app.engine, launchesPerRatingPrompt,
-                app.isAndroid() ? links.androidStore : links.iosStore);
     if (app.isAndroid()) app.titlefont = androidFont;
 
-    // A tool may have gone on to a scene of its own choosing.
-    if (app.director.newscene() == splashScene)
+    // A tool may have gone on to a scene of its own choosing. That is no launch by the player, and
+    // a question put to him would take the touches that the tool goes on with.
+    if (app.director.newscene() == splashScene) {
+        const auto& links = app.configuration.links;
+        offerRating(app.engine, launchesPerRatingPrompt,
+                    app.isAndroid() ? links.androidStore : links.iosStore);
         app.director.changeScene(sceneToResume(app.settings));
+    }
 
     const LeaderboardAccount& account = app.configuration.leaderboardAccount;
     if (!account.productKey.empty() && !account.productSecret.empty()) {

@@ -12,4 +12,7 @@ Game::Game(const Host& host, std::unique_ptr<Speaker> speaker, std::uint32_t see
     startUp(app);
 }
 
+// Before the saves close, so that a level whose score page was still to come keeps its job.
+Game::~Game() { app.director.end(); }
+
 }  // namespace gullywump

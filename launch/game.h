@@ -14,6 +14,9 @@ class Game {
 
 public:
     Game(const Host& host, std::unique_ptr<Speaker> speaker, std::uint32_t seed);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     Engine engine;
     Scenes scenes{engine.host.dataFolder};

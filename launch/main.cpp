@@ -15,7 +15,7 @@ Hold the mouse button, or a finger, to make the jellyfish swim. Tap his head to 
   --fullscreen     fill the screen
   --documents DIR  keep saved games in DIR, not in ~/.local/share/gullywump
   --version        print the version
-  --help           print this
+  -h, --help       print this
 )";
 
 constexpr int badUsage = 2;
@@ -38,7 +38,7 @@ int run(std::span<const std::string> arguments) {
     bool isFullscreen = false;
     std::optional<Path> documents;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        if (*argument == "--help") {
+        if (*argument == "--help" || *argument == "-h") {
             std::cout << usage;
             return 0;
         }

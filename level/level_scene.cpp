@@ -100,7 +100,7 @@ void LevelScene::updateJobProgress() {
     if (corals >= setup.coralGoal && !jobComplete) {
         jobComplete = true;
         gameScreen->endGameMusicPlay();
-        clock().after(*this, setup.completionDelay, [this] { finishJob(); });
+        completion_ = clock().after(*this, setup.completionDelay, [this] { finishJob(); });
     }
 }
 
@@ -108,14 +108,26 @@ void LevelScene::finishJob() {
     // Left open, its resume button would throw the score away.
     if (pausePage_) continueLevel();
     gameScreen->freeze();
+    make<ScorePage>(*this, summarize());
+    app.lockAndKey.unlock(setup.nextLevel);
+}
 
+ScoreSummary LevelScene::summarize() const {
     ScoreSummary summary{.title = setup.title,
                          .t = setup.levelTimeGoal - elapsedFrames_,
                          .h = heightBaseline - topCoralY_,
                          .tc = hero->countLimbs(),
                          .mainscore = heroScore};
     if (setup.siteFinal) summary.badge = setup.siteFinal->badge;
-    make<ScorePage>(*this, std::move(summary));
+    return summary;
+}
+
+void LevelScene::keepFinishedJob() {
+    // A job done is kept even by a player who leaves, or closes the game, before its score page
+    // opens. A paused level stands still, so this is the score that the page would have shown.
+    if (!completion_.isRunning()) return;
+    completion_.cancel();
+    keepScore(app, ID, summarize().total());
     app.lockAndKey.unlock(setup.nextLevel);
 }
 
@@ -141,6 +153,7 @@ void LevelScene::loadNextLevel() {
 }
 
 void LevelScene::cleanupListeners() {
+    keepFinishedJob();
     gameScreen->cleanupListeners();
     hud_->cleanupListeners();
 }

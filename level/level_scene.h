@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/level_setup.h"
+#include "level/scoring.h"
 #include "play/hud.h"
 #include "props/background.h"
 
@@ -42,10 +43,13 @@ private:
     void addBoundaries();
     void enterFrame();
     void finishJob();
+    ScoreSummary summarize() const;
+    void keepFinishedJob();
 
     Handle<Background> background_;
     Handle<Hud> hud_;
     Handle<Node> pausePage_;
+    Ticket completion_;
     Ticket ticking_;
     std::vector<std::function<void()>> tickSteps_;
     int elapsedFrames_ = 0;

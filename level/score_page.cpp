@@ -39,8 +39,7 @@ ScorePage::ScorePage(LevelScene& level, ScoreSummary summary)
     counting_ = clock().everyFrame(*this, [this] { updateFields(); });
 
     // Not after the count: a game closed meanwhile would lose the score.
-    best_ = settleHighScore(app_, level_.ID, summary_.total());
-    submitJobSiteTotal(app_, level_.ID);
+    best_ = keepScore(app_, level_.ID, summary_.total());
 }
 
 Text& ScorePage::addRow(const char* label, int value, float y, float size) {

@@ -75,4 +75,10 @@ void submitJobSiteTotal(App& app, const std::string& levelID) {
     }
 }
 
+std::optional<std::int64_t> keepScore(App& app, const std::string& levelID, int total) {
+    const auto before = settleHighScore(app, levelID, total);
+    submitJobSiteTotal(app, levelID);
+    return before;
+}
+
 }  // namespace gullywump

@@ -1,6 +1,6 @@
 #include "services/local_outbox.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace gullywump {
 
@@ -20,12 +20,12 @@ void LocalOutbox::login(const std::string&, SocialListener listener,
 
 void LocalOutbox::request(const std::string& path, const std::string& method, const Post& post) {
     const Path file = engine_.host.documentsFolder / "outbox.txt";
-    std::ofstream outbox(file, std::ios::app);
-    outbox << method << ' ' << path << "\nmessage: " << post.message
-           << "\npicture: " << post.picture << "\nlink: " << post.link << "\n\n"
-           << std::flush;
+    std::ostringstream entry;
+    entry << method << ' ' << path << "\nmessage: " << post.message << "\npicture: " << post.picture
+          << "\nlink: " << post.link << "\n\n";
+    const bool isKept = appendToFile(file, entry.str());
     if (!listener_.onReply) return;
-    listener_.onReply((outbox ? "post not sent, but kept in " : "post lost: cannot write ") +
+    listener_.onReply((isKept ? "post not sent, but kept in " : "post lost: cannot write ") +
                       file.string());
 }
 

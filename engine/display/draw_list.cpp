@@ -67,6 +67,14 @@ DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners
             static_cast<int>(firstCorner)};
 }
 
+void DrawList::withdraw(const Shape& shape) {
+    vertices_.resize(static_cast<std::size_t>(shape.first));
+    indices_.resize(indices_.size() - shape.triangles.size());
+    Command& run = commands_.back();
+    run.indexCount -= static_cast<int>(shape.triangles.size());
+    if (run.indexCount == 0) commands_.pop_back();
+}
+
 bool DrawList::operator==(const DrawList& other) const {
     return backdrop_ == other.backdrop_ && isClipped_ == other.isClipped_ &&
            (!isClipped_ || (clip_.x == other.clip_.x && clip_.y == other.clip_.y &&
@@ -108,18 +116,24 @@ void DrawList::submit(SDL_Renderer& target) {
     });
 }
 
-void DrawList::submit(Painter& target) {
+void DrawList::paintUnsent(Painter& target) const {
     target.clip(isClipped_ ? &clip_ : nullptr);
-    sendNew([&] { target.fill(backdrop_); },
-            [&](const Command& command) {
-                if (command.isShapes()) {
-                    target.triangles(vertices_, {indices_.data() + command.firstIndex,
-                                                 static_cast<std::size_t>(command.indexCount)});
-                    return;
-                }
-                target.picture(*command.texture.pixels, command.texture.blends, command.place,
-                               command.degrees, command.tint, command.isSharp);
-            });
+    if (!isCleared_) target.fill(backdrop_);
+    for (std::size_t i = submitted_; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
+        if (command.isShapes()) {
+            target.triangles(vertices_, {indices_.data() + command.firstIndex,
+                                         static_cast<std::size_t>(command.indexCount)});
+        } else {
+            target.picture(*command.texture.pixels, command.texture.blends, command.place,
+                           command.degrees, command.tint, command.isSharp);
+        }
+    }
+}
+
+void DrawList::markSent() {
+    submitted_ = commands_.size();
+    isCleared_ = true;
 }
 
 }  // namespace gullywump

@@ -45,12 +45,19 @@ public:
         int first;
     };
     Shape shape(std::size_t corners, std::size_t triangleCorners);
+    /// Takes back the shape made last, which would show nothing.
+    void withdraw(const Shape& shape);
 
     bool operator==(const DrawList& other) const;
 
     /// Sends what has been drawn since the last call to `target`.
     void submit(SDL_Renderer& target);
-    void submit(Painter& target);
+
+    /// Paints what has been drawn since the last call to `markSent`, or to `submit`, and leaves it
+    /// unsent: several painters, each keeping to rows of its own, may paint it at once.
+    void paintUnsent(Painter& target) const;
+    /// Takes all that has been drawn as sent.
+    void markSent();
 
 private:
     struct Command {

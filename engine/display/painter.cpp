@@ -215,12 +215,16 @@ bool Painter::canPaint(const SDL_Surface& canvas) {
     return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-Painter::Painter(SDL_Surface& canvas)
+Painter::Painter(SDL_Surface& canvas) : Painter(canvas, 0, canvas.h) {}
+
+Painter::Painter(SDL_Surface& canvas, int firstRow, int endRow)
     : pixels_(static_cast<std::uint32_t*>(canvas.pixels)), stride_(canvas.pitch / 4),
-      width_(canvas.w), height_(canvas.h), clip_{0, 0, canvas.w, canvas.h} {}
+      width_(canvas.w), firstRow_(std::clamp(firstRow, 0, canvas.h)),
+      endRow_(std::clamp(endRow, firstRow_, canvas.h)), clip_{0, firstRow_, width_,
+                                                              endRow_ - firstRow_} {}
 
 void Painter::clip(const SDL_Rect* clip) {
-    const SDL_Rect whole{0, 0, width_, height_};
+    const SDL_Rect whole{0, firstRow_, width_, endRow_ - firstRow_};
     if (clip == nullptr) {
         clip_ = whole;
     } else if (!SDL_IntersectRect(clip, &whole, &clip_)) {
@@ -231,7 +235,7 @@ void Painter::clip(const SDL_Rect* clip) {
 void Painter::fill(Colour colour) {
     const std::uint32_t pixel = opaque | static_cast<std::uint32_t>(colour.red) << 16 |
                                 static_cast<std::uint32_t>(colour.green) << 8 | colour.blue;
-    for (int y = 0; y < height_; ++y) std::fill_n(row(y), width_, pixel);
+    for (int y = firstRow_; y < endRow_; ++y) std::fill_n(row(y), width_, pixel);
 }
 
 void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,

@@ -19,6 +19,9 @@ public:
 
     /// `canvas` is one that `canPaint`; its top byte is neither read nor kept meaningful.
     explicit Painter(SDL_Surface& canvas);
+    /// Paints only the rows [firstRow, endRow) of the canvas, as if the rest were not there, so
+    /// that painters of other rows may paint beside it at once.
+    Painter(SDL_Surface& canvas, int firstRow, int endRow);
 
     /// Later drawing stays within `clip`, or anywhere on the canvas when it is null.
     void clip(const SDL_Rect* clip);
@@ -55,7 +58,8 @@ private:
     std::uint32_t* pixels_;
     int stride_;  ///< In pixels.
     int width_;
-    int height_;
+    int firstRow_;
+    int endRow_;
     SDL_Rect clip_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/display/renderer.h"
 
+#include "engine/display/banded_painting.h"
 #include "engine/display/draw_list.h"
 #include "engine/display/painter.h"
 #include "engine/display/texture_cache.h"
@@ -8,6 +9,9 @@ namespace gullywump {
 namespace {
 
 constexpr float doubleSizeFrom = 1.8F;  // Pixels to a unit.
+
+// How far past a picture's place or a shape's corners a smooth filter or a faded edge may reach.
+constexpr float reachOfEdges = 1;
 
 SDL_Vertex vertex(Vec2 at, Colour colour) {
     return {{at.x, at.y}, {colour.red, colour.green, colour.blue, colour.alpha}, {}};
@@ -37,19 +41,30 @@ SDL_FRect snapped(const SDL_FRect& place) {
 
 bool isWhole(float pixels, float wanted) { return std::abs(pixels - wanted) < 0.01F; }
 
+Box boxAround(std::span<const SDL_Vertex> corners) {
+    Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x,
+            corners[0].position.y};
+    for (const SDL_Vertex& corner : corners) {
+        box = box.joinedWith(
+            {corner.position.x, corner.position.y, corner.position.x, corner.position.y});
+    }
+    return box;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target) : Renderer(&target, nullptr, nullptr) {
+Renderer::Renderer(SDL_Renderer& target) : Renderer(&target, nullptr, nullptr, 1) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::Renderer(SDL_Window& canvas) : Renderer(nullptr, &canvas, nullptr) {}
+Renderer::Renderer(SDL_Window& canvas) : Renderer(nullptr, &canvas, nullptr, 0) {}
 
-Renderer::Renderer(SDL_Surface& canvas) : Renderer(nullptr, nullptr, &canvas) {}
+Renderer::Renderer(SDL_Surface& canvas, int bands) : Renderer(nullptr, nullptr, &canvas, bands) {}
 
-Renderer::Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* picture)
+Renderer::Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* picture, int bands)
     : target_(target), window_(window), picture_(picture),
       textures_(std::make_unique<TextureCache>(target)),
+      painting_(target == nullptr ? std::make_unique<BandedPainting>(bands) : nullptr),
       isSoftware_(target != nullptr && isSoftware(*target)), drawing_(std::make_unique<DrawList>()),
       shown_(std::make_unique<DrawList>()) {
     drawing_->carryOn();
@@ -78,8 +93,11 @@ void Renderer::submit() {
     if (target_ != nullptr) return drawing_->submit(*target_);
     SDL_Surface* surface = canvas();
     if (surface == nullptr || !Painter::canPaint(*surface)) return;
-    Painter painter(*surface);
-    drawing_->submit(painter);
+    // Every picture is decoded and every text rendered while the frame was gathered, so the bands
+    // only read what they share.
+    const auto paint = [&](Painter& painter) { drawing_->paintUnsent(painter); };
+    (*painting_)(*surface, paint);
+    drawing_->markSent();
 }
 
 Transform Renderer::letterbox() const {
@@ -92,6 +110,14 @@ Transform Renderer::letterbox() const {
 
 void Renderer::begin(const Transform& view, Colour backdrop, const SDL_Rect* clip) {
     pixelsPerUnit_ = length(view.xAxis);
+    const Size target = pixels();
+    seen_ = {0, 0, target.width, target.height};
+    if (clip != nullptr) {
+        seen_ = {std::max(seen_.left, static_cast<float>(clip->x)),
+                 std::max(seen_.top, static_cast<float>(clip->y)),
+                 std::min(seen_.right, static_cast<float>(clip->x + clip->w)),
+                 std::min(seen_.bottom, static_cast<float>(clip->y + clip->h))};
+    }
     textures_->age();
     drawing_->begin(backdrop, clip);
     isInFrame_ = true;
@@ -106,6 +132,10 @@ bool Renderer::finish() {
     drawing_->carryOn(*shown_);
     mustRedraw_ = false;
     return isNew;
+}
+
+bool Renderer::isSeen(const Box& pixels) const {
+    return !isInFrame_ || seen_.touches(pixels.grownBy(reachOfEdges));
 }
 
 void Renderer::drawnOutsideFrame() {
@@ -156,6 +186,8 @@ void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixe
     const bool isSharp =
         degrees == 0 && isWhole(width, pixels.width) && isWhole(height, pixels.height);
     if (isSoftware_ || isSharp) place = snapped(place);
+    if (isInFrame_ && entry.opaque.liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees))
+        return;
     drawing_->picture({entry.texture.get(), entry.pixels.get(), entry.blends, entry.serial}, place,
                       degrees, tint, isSharp);
     drawnOutsideFrame();
@@ -177,8 +209,8 @@ void Renderer::drawText(Font& font, const std::string& text, float size, TextLay
 
 void Renderer::fillConvex(std::span<const Vec2> points, Colour colour) {
     if (colour.alpha == 0 || points.size() < 3) return;
-    const auto [corners, triangles, first] =
-        drawing_->shape(points.size(), 3 * (points.size() - 2));
+    const DrawList::Shape shape = drawing_->shape(points.size(), 3 * (points.size() - 2));
+    const auto [corners, triangles, first] = shape;
     for (std::size_t i = 0; i < points.size(); ++i) corners[i] = vertex(points[i], colour);
     for (std::size_t i = 2; i < points.size(); ++i) {
         const int last = first + static_cast<int>(i);
@@ -186,13 +218,15 @@ void Renderer::fillConvex(std::span<const Vec2> points, Colour colour) {
         triangles[3 * (i - 2) + 1] = last - 1;
         triangles[3 * (i - 2) + 2] = last;
     }
+    if (!isSeen(boxAround(corners))) return drawing_->withdraw(shape);
     drawnOutsideFrame();
 }
 
 /// The stroke's edges fade over one pixel in place of antialiasing.
 void Renderer::drawRibbon(std::size_t count, auto ribAt, float width, Colour colour) {
     const float solid = std::max(width - 1, 0.0F) / 2;
-    const auto [corners, triangles, first] = drawing_->shape(4 * count, 18 * (count - 1));
+    const DrawList::Shape shape = drawing_->shape(4 * count, 18 * (count - 1));
+    const auto [corners, triangles, first] = shape;
     for (std::size_t rib = 0; rib < count; ++rib) {
         const auto [at, outwards] = ribAt(rib);
         corners[4 * rib] = vertex(at - outwards * (solid + 1), colour.faded(0));
@@ -206,6 +240,7 @@ void Renderer::drawRibbon(std::size_t count, auto ribAt, float width, Colour col
             for (const int corner : {i - 4, i - 3, i, i - 3, i + 1, i}) *triangle++ = corner;
         }
     }
+    if (!isSeen(boxAround(corners))) return drawing_->withdraw(shape);
     drawnOutsideFrame();
 }
 

@@ -13,6 +13,7 @@ struct SDL_Rect;
 
 namespace gullywump {
 
+class BandedPainting;
 class DrawList;
 class TextureCache;
 
@@ -21,8 +22,10 @@ class TextureCache;
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer& target);
+    /// Paints a large window's frames in bands of rows, on several threads at once.
     explicit Renderer(SDL_Window& canvas);
-    explicit Renderer(SDL_Surface& canvas);
+    /// Paints in `bands` bands of rows, each on a thread of its own.
+    explicit Renderer(SDL_Surface& canvas, int bands = 1);
     ~Renderer();
 
     /// The target's size in pixels.
@@ -60,7 +63,7 @@ public:
     void strokeLine(Vec2 from, Vec2 to, float width, Colour colour);
 
 private:
-    Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* picture);
+    Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* picture, int bands);
     void begin(const Transform& view, Colour backdrop, const SDL_Rect* clip);
     bool finish();
     /// `entry` is the texture cache's, and `size` is in units.
@@ -73,17 +76,22 @@ private:
     void drawRibbon(std::size_t count, auto ribAt, float width, Colour colour);
     /// Drawing outside a frame goes straight to the target.
     void drawnOutsideFrame();
+    /// Whether anything within `pixels` may show. Left out of a frame, what cannot show never
+    /// makes it differ from the last one.
+    bool isSeen(const Box& pixels) const;
 
     // SDL's renderer, or else what the CPU paints: a window's pixels, or a picture's.
     SDL_Renderer* target_;
     SDL_Window* window_;
     SDL_Surface* picture_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<BandedPainting> painting_;  // Where the CPU paints.
     bool isSoftware_;  // SDL's software renderer, which cuts places to whole pixels.
     float pixelsPerUnit_ = 1;
     std::unique_ptr<DrawList> drawing_;  // This frame.
     std::unique_ptr<DrawList> shown_;    // The last frame drawn.
     bool isInFrame_ = false;
+    Box seen_;  // The pixels that this frame can show: the target's, within the clip.
     bool mustRedraw_ = true;
 };
 

@@ -7,8 +7,9 @@ namespace gullywump {
 /// A picture in memory to draw into: the game's face where there is no window.
 class Snapshot {
 public:
-    /// By SDL's software renderer, or `isPainted` as a window is where the CPU paints.
-    Snapshot(int width, int height, bool isPainted = false);
+    /// By SDL's software renderer, or `isPainted` as a window is where the CPU paints, in `bands`
+    /// bands of rows at once.
+    Snapshot(int width, int height, bool isPainted = false, int bands = 1);
     ~Snapshot();
 
     Renderer& renderer();

@@ -42,6 +42,7 @@ const TextureCache::Entry& TextureCache::text(Font& font, const std::string& tex
 
 TextureCache::Entry TextureCache::upload(SDL_Surface& surface) {
     Entry entry{.size = {static_cast<float>(surface.w), static_cast<float>(surface.h)},
+                .opaque = opaqueHullOf(surface),
                 .serial = ++uploads_};
     if (renderer_ != nullptr) {
         entry.texture = require(SDL_CreateTextureFromSurface(renderer_, &surface), "cannot draw");

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/display/fonts.h"
+#include "engine/display/opaque_hull.h"
 #include "engine/display/pictures.h"
 #include "engine/host/sdl.h"
 
@@ -17,7 +18,8 @@ public:
         SdlPointer<SDL_Texture> texture;
         SdlPointer<SDL_Surface> pixels;  ///< ARGB8888, for painting on the CPU.
         bool blends = true;
-        Size size;        ///< In pixels.
+        Size size;  ///< In pixels.
+        OpaqueHull opaque;
         long serial = 0;  ///< No two uploads share one.
         long lastUsed = 0;
     };

@@ -92,6 +92,7 @@ public:
     }
 
     void run(Engine& engine) {
+        isOpen_ = true;
         FramePacer pacer;
         auto last = RealTime::now();
         while (isOpen_) {
@@ -120,8 +121,11 @@ public:
     bool draw(const Stage& stage, float blend) {
         if (!renderer_.drawStage(stage, blend)) return false;
         renderer_.present();
+        ++framesShown_;
         return true;
     }
+
+    long framesShown() const { return framesShown_; }
 
 private:
     /// A finger on a touch screen, or none for the mouse.
@@ -196,6 +200,7 @@ private:
     bool isDown_ = false;
     bool isMinimised_ = false;
     bool isOpen_ = true;
+    long framesShown_ = 0;
 };
 
 Window::Window(const WindowOptions& options) : desktop_(std::make_unique<Desktop>(options)) {}
@@ -207,5 +212,7 @@ void Window::run(Engine& engine) { desktop_->run(engine); }
 bool Window::draw(const Stage& stage, float blend) { return desktop_->draw(stage, blend); }
 
 Renderer& Window::renderer() { return desktop_->renderer(); }
+
+long Window::framesShown() const { return desktop_->framesShown(); }
 
 }  // namespace gullywump

@@ -20,7 +20,7 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
-    /// Returns when the player closes the window.
+    /// Returns when the player closes the window, and may be called again after.
     void run(Engine& engine);
 
     /// Shows the stage `blend` of the way from its last frame but one to its last, unless the
@@ -28,6 +28,9 @@ public:
     bool draw(const Stage& stage, float blend);
 
     Renderer& renderer();
+
+    /// The new frames shown so far, for measuring the pace.
+    long framesShown() const;
 
 private:
     class Desktop;

@@ -145,6 +145,25 @@ TEST_F(SettingsStore, WhatALockHeldUpGoesWithTheNextSave) {
     expectOneLineSaying("playing on from memory");
 }
 
+TEST_F(SettingsStore, AStoreRenamedOverMidRunKeepsItsOwnValuesAndTakesWhatThisRunSaved) {
+    launch().saveVar("volume", 1.0);
+    Settings settings = launch();
+    settings.saveVar("won", 1.0);
+    const Path synced = documents.path() / "synced.db";
+    copy_file(file, synced);
+    Outsider(synced).run(
+        "UPDATE tb_settings SET value_number = 0 WHERE name = 'VOLUME'; "
+        "DELETE FROM tb_settings WHERE name = 'WON'");
+    rename(synced, file);
+
+    settings.saveVar("won again", 2.0);
+    const Settings next = launch();
+    EXPECT_EQ(next.loadVar("volume"), Value(0.0)) << "only read by this run";
+    EXPECT_EQ(next.loadVar("won"), Value(1.0));
+    EXPECT_EQ(next.loadVar("won again"), Value(2.0));
+    EXPECT_EQ(console.str(), "");
+}
+
 TEST_F(SettingsStore, AFileThatCannotBeWrittenIsStillReadAndLeftAlone) {
     launch().saveVar("progress", 9.0);
     // Permissions do not hold for root, but a file of a newer write version is read-only to all.

@@ -25,13 +25,20 @@ TEST_P(Winnable, WithTheFingerAlone) {
     const Outcome outcome = playLevel(GetParam());
     ASSERT_TRUE(outcome.isWon) << "the last try ended with: " << outcome.excuse;
 
-    // The recorded touches have to do it too, in a game that no pilot has laid eyes on.
-    std::ostringstream chatter;
-    Driver driver({.seed = outcome.seed, .console = &chatter});
-    std::istringstream recording(outcome.recording);
-    ASSERT_TRUE(interpret(driver, recording, chatter));
-    EXPECT_TRUE(driver.level()->jobComplete);
-    EXPECT_EQ(driver.level()->timeCounter, outcome.frames);
+    // The recorded touches have to do it too, in a game that no pilot has laid eyes on, and on a
+    // saved game whose next launch would ask for a rating.
+    const TemporaryFolder promptIsDue;
+    ASSERT_TRUE(replaceFile(promptIsDue.path() / "crossRate.txt", "3"));
+    for (const std::optional<Path>& documents : {std::optional<Path>(), {promptIsDue.path()}}) {
+        SCOPED_TRACE(documents ? "rating due" : "fresh");
+        std::ostringstream chatter;
+        Driver driver({.documents = documents, .seed = outcome.seed, .console = &chatter});
+        std::istringstream recording(outcome.recording);
+        ASSERT_TRUE(interpret(driver, recording, chatter));
+        EXPECT_TRUE(driver.level()->jobComplete);
+        EXPECT_EQ(driver.level()->timeCounter, outcome.frames);
+    }
+    EXPECT_EQ(readFile(promptIsDue.path() / "crossRate.txt"), "3") << "a replay is no launch";
 }
 
 std::string sceneOf(const testing::TestParamInfo<std::string>& each) { return each.param; }

@@ -144,6 +144,46 @@ TEST_P(Drawing, AFrameThatShowsWhatTheLastOneDidIsNotDrawnAgain) {
     EXPECT_TRUE(renderer.drawStage(engine.stage, 1)) << "once something else was drawn over it";
 }
 
+TEST_P(Drawing, WhatChangesWhollyOutOfSightIsNoNewFrame) {
+    struct Case {
+        const char* what;
+        Vec2 at;
+        bool isSeen;
+    };
+    // The screen's right edge is at x = 480. A round picture turned 45 degrees reaches past it
+    // with the corners of its box, but not with its pixels.
+    const auto dot = [&](Vec2 at) -> Node& { return newCircle(content, at, 5, red); };
+    const auto line = [&](Vec2 at) -> Node& {
+        return make<Line>(content, Segment{at - Vec2{0, 20}, at + Vec2{0, 20}}, Stroke{blue, 4});
+    };
+    const auto plankton = [&](Vec2 at) -> Node& {
+        Image& picture = newImage(content, "plankton_1.png", {.at = at});
+        picture.setRotation(45);
+        return picture;
+    };
+    for (const auto& [what, at, isSeen] : {
+             Case{"dot", {490, 100}, false},
+             Case{"dot", {483, 100}, true},
+             Case{"line", {250, -25}, false},
+             Case{"line", {250, -15}, true},
+             Case{"plankton", {495, 100}, false},
+             Case{"plankton", {485, 100}, true},
+         }) {
+        SCOPED_TRACE(std::string(what) + " at " + std::to_string(at.x) + ", " +
+                     std::to_string(at.y));
+        Node& node = std::string_view(what) == "dot"    ? dot(at)
+                     : std::string_view(what) == "line" ? line(at)
+                                                        : plankton(at);
+        Renderer& renderer = snapshot.renderer();
+        renderer.drawStage(engine.stage, 1);
+        node.setAlpha(0.5F);
+        EXPECT_EQ(renderer.drawStage(engine.stage, 1), isSeen);
+        node.isVisible = false;
+        EXPECT_EQ(renderer.drawStage(engine.stage, 1), isSeen);
+        node.removeSelf();
+    }
+}
+
 TEST_P(Drawing, DrawingOutsideAFrameKeepsToTheLastFramesClip) {
     Snapshot wide = picture(1400, 640);  // The stage's frames are clipped to x = 220 to 1180.
     Renderer& renderer = wide.renderer();

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -34,6 +35,32 @@ private:
     void (*signal_)(int) = nullptr;
 };
 
+/// Garbles the page of the table's index, so that the file fails its integrity check while its
+/// rows can still be read.
+void damageTheIndex(const Path& file) {
+    Outsider store(file);
+    const auto indexPage =
+        std::stoul(store.run("SELECT rootpage FROM sqlite_master WHERE type = 'index'").at(0));
+    const auto pageSize = std::stoul(store.run("PRAGMA page_size").at(0));
+    std::string bytes = readFile(file).value();
+    bytes.replace((indexPage - 1) * pageSize, pageSize, pageSize, 'x');
+    ASSERT_TRUE(replaceFile(file, bytes));
+}
+
+/// Puts a named pipe where the game keeps a file.
+void makePipe(const Path& file) {
+    remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+}
+
+/// Another store, as a sync tool brings it: renamed over the game's own while it is open.
+void replaceStore(const Path& documents, const char* change) {
+    const Path copy = documents / "settings.db.synced";
+    copy_file(documents / "settings.db", copy);
+    Outsider(copy).run(change);
+    rename(copy, documents / "settings.db");
+}
+
 /// What the player's session meets.
 struct Session {
     Path documents;
@@ -57,14 +84,19 @@ void launchAndWin(const Path& documents, int total) {
     win(game, 2, total);
 }
 
+const std::vector<std::string> allUnlocked = {"SCN_LEVEL1_2", "SCN_LEVEL1_3", "SCN_LEVEL1_4"};
+const std::vector<std::string> wonUnlocked = {"SCN_LEVEL1_3", "SCN_LEVEL1_4"};
+
+/// Unless it says otherwise, a session ends with all that was won on disk.
 struct Trouble {
     std::string name;
     std::function<void(Session&)> begin;
-    std::optional<std::string> highScore2, highScore3;  ///< Of levels 1_2 and 1_3, on disk.
-    std::vector<std::string> unlocked;
-    std::optional<std::string> leaderboards, counter;
+    std::optional<std::string> highScore2 = "10000", highScore3 = "700";  ///< Of 1_2 and 1_3.
+    std::vector<std::string> unlocked = allUnlocked;
+    std::optional<std::string> leaderboards = "1 10700\n", counter;
     std::vector<std::string> setAside;
     std::string alert;  ///< The one word to the player of the session, if any.
+    std::string alertTitle = "Not saved";
     std::string console;
 };
 
@@ -118,7 +150,7 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
             EXPECT_THAT(alerts.told(), IsEmpty());
         } else {
             ASSERT_THAT(alerts.told(), SizeIs(1)) << "only the first trouble is told";
-            EXPECT_EQ(alerts.told()[0].title, "Not saved");
+            EXPECT_EQ(alerts.told()[0].title, trouble.alertTitle);
             EXPECT_THAT(alerts.told()[0].message, ContainsRegex(trouble.alert));
         }
         console = game.console.str();
@@ -146,8 +178,13 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
     std::ranges::sort(refuges);
     EXPECT_EQ(refuges, trouble.setAside);
     for (const std::string& refuge : refuges) {
-        if (refuge != "settings.db.damaged") {
-            EXPECT_EQ(file_size(session.documents / refuge), hundredGigabytes) << "kept whole";
+        if (refuge == "settings.db.damaged") continue;
+        const Path kept = session.documents / refuge;
+        if (is_regular_file(kept)) {
+            EXPECT_EQ(file_size(kept), hundredGigabytes) << "kept whole";
+        }
+        if (is_directory(kept)) {
+            EXPECT_TRUE(exists(kept / "inside")) << "kept whole";
         }
     }
     EXPECT_THAT(console, ContainsRegex(trouble.console));
@@ -155,9 +192,6 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
         EXPECT_THAT(console, Not(HasSubstr("cannot save")));
     }
 }
-
-const std::vector<std::string> allUnlocked = {"SCN_LEVEL1_2", "SCN_LEVEL1_3", "SCN_LEVEL1_4"};
-const std::vector<std::string> wonUnlocked = {"SCN_LEVEL1_3", "SCN_LEVEL1_4"};
 
 INSTANTIATE_TEST_SUITE_P(
     , SavedGameTrouble,
@@ -240,7 +274,77 @@ INSTANTIATE_TEST_SUITE_P(
                 .leaderboards = "1 10700\n",
                 .counter = "2",
                 .setAside = {"settings.db.damaged"},
+                .alert = "What could be read of it is carried into a fresh one",
+                .alertTitle = "Saved game damaged",
                 .console = "settings.db is damaged \\(ON CONFLICT clause does not match"},
+        Trouble{.name = "AStoreThatIsNoDatabase",
+                .begin =
+                    [](Session& session) {
+                        ASSERT_TRUE(replaceFile(session.documents / "settings.db", "a list"));
+                    },
+                .unlocked = wonUnlocked,
+                .counter = "2",
+                .setAside = {"settings.db.damaged"},
+                .alert = "could not be read, so the game starts afresh",
+                .alertTitle = "Saved game damaged",
+                .console = "settings.db is damaged \\(file is not a database\\)"},
+        Trouble{
+            .name = "AnIndexThatIsDamaged",
+            .begin = [](Session& session) { damageTheIndex(session.documents / "settings.db"); },
+            .counter = "2",
+            .setAside = {"settings.db.damaged"},
+            .alert = "What could be read of it is carried into a fresh one",
+            .alertTitle = "Saved game damaged",
+            .console = "settings.db is damaged \\(it fails its integrity check\\)"},
+        Trouble{.name = "ReplacedMidGameByASyncedCopyThatDidBetterButLacksAnUnlock",
+                .begin =
+                    [](Session& session) {
+                        session.meanwhile = [&session] {
+                            replaceStore(session.documents,
+                                         "UPDATE tb_settings SET value_string = '12000' WHERE "
+                                         "name = 'SCN_LEVEL1_2_HIGHSCORE'; DELETE FROM "
+                                         "tb_settings WHERE name = 'SCN_LEVEL1_2'");
+                        };
+                    },
+                .highScore2 = "12000",
+                .leaderboards = "1 12700\n",
+                .counter = "2"},
+        Trouble{.name = "FolderDeletedAndMadeAgainMidGame",
+                .begin =
+                    [](Session& session) {
+                        session.meanwhile = [&session] {
+                            remove_all(session.documents);
+                            create_directory(session.documents);
+                        };
+                    }},
+        Trouble{.name = "FolderDeletedForAWhileMidGame",
+                .begin =
+                    [](Session& session) {
+                        session.meanwhile = [&session] { remove_all(session.documents); };
+                        session.endTrouble = [&session] { create_directory(session.documents); };
+                    },
+                .alert = "because the folder of your saved game cannot be opened",
+                .console = "cannot save to .*settings.db \\(unable to open database file\\)"},
+        Trouble{.name = "SideFilesThatAreAPipeAndAFolder",
+                .begin =
+                    [](Session& session) {
+                        makePipe(session.documents / "crossRate.txt");
+                        remove(session.documents / "leaderboards.txt");
+                        create_directories(session.documents / "leaderboards.txt" / "inside");
+                    },
+                .counter = "1",
+                .setAside = {"crossRate.txt.damaged", "leaderboards.txt.damaged"},
+                .console = "crossRate.txt is damaged \\(it is not a regular file\\); it is kept "
+                           "as crossRate.txt.damaged"},
+        Trouble{.name = "PipesWhereSideFilesAreDrafted",
+                .begin =
+                    [](Session& session) {
+                        for (const char* file : {"leaderboards.txt.new", "crossRate.txt.new"})
+                            makePipe(session.documents / file);
+                    },
+                .leaderboards = "1 9000\n",
+                .counter = "1",
+                .console = "cannot write .*leaderboards.txt"},
         Trouble{.name = "AFolderPathLongerThanSqliteTakes",
                 .begin =
                     [](Session& session) {
@@ -248,6 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
                             session.documents /= std::string(50, 'f');
                         create_directories(session.documents);
                     },
+                .highScore2 = std::nullopt,
+                .highScore3 = std::nullopt,
                 .unlocked = {},
                 .leaderboards = "1 10700\n",
                 .counter = "1",

@@ -65,5 +65,48 @@ TEST(PaintedLevel, LooksAsSdlDrawsItOnTheBusiestLevelAPausedOneAndTheHomeScreen)
     }
 }
 
+/// The first pixel at which two snapshots of one size differ at all.
+testing::AssertionResult areSame(Snapshot& a, Snapshot& b, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return testing::AssertionFailure() << "they differ at (" << x << ", " << y << ")";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(PaintedLevel, PaintsTheSameInBandsOfRowsAsWhole) {
+    struct Case {
+        std::string scene;
+        int width;
+        int height;
+        int bands;  ///< 0 for as many as suit the size and the cores.
+    };
+    // Pictures scaled and turned across the bands' edges, bands of uneven heights, as many as
+    // the size chooses, and more bands than rows.
+    for (const auto& [scene, width, height, bands] : {
+             Case{levelScene(8, 4), 1920, 1080, 7},
+             Case{levelScene(8, 4), 2560, 1440, 0},
+             Case{homeScene, 1000, 700, 3},
+             Case{levelScene(8, 4), 60, 5, 8},
+         }) {
+        SCOPED_TRACE(scene + ", " + std::to_string(width) + ", " + std::to_string(bands));
+        TestGame game;
+        game.scene(scene);
+        Snapshot whole(width, height, true);
+        Snapshot banded(width, height, true, bands);
+        // Several frames, as a window paints them, the bands' threads kept from one to the next.
+        for (int frame = 0; frame < 3; ++frame) {
+            game.touch(Phase::began, {frame % 2 == 0 ? 10.0F : 470.0F, 150});
+            game.frames(20);
+            whole.renderer().drawStage(game.game.engine.stage, 0.5F);
+            banded.renderer().drawStage(game.game.engine.stage, 0.5F);
+            EXPECT_TRUE(areSame(whole, banded, width, height)) << "frame " << frame;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gullywump

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "tests/engine/bare_engine.h"
 
 namespace gullywump {
@@ -20,6 +22,8 @@ struct LeaderboardStandIn : testing::Test, BareEngine {
     }
 
     const Path file = documents.path() / "leaderboards.txt";
+    /// Where the new content is written before it replaces the file's.
+    const Path draft = Path(file) += ".new";
 };
 
 TEST_F(LeaderboardStandIn, KeepsEachBoardsBestAcrossLaunches) {
@@ -43,7 +47,7 @@ TEST_F(LeaderboardStandIn, TakesAndShowsNothingUntilItIsStarted) {
 }
 
 TEST_F(LeaderboardStandIn, SaysSoAndPlaysOnWhenItsFileIsOfNoUse) {
-    create_directory(file);
+    create_directory(draft);
     auto boards = launch();
     boards.init({});
     boards.submit(3, 40);
@@ -52,11 +56,11 @@ TEST_F(LeaderboardStandIn, SaysSoAndPlaysOnWhenItsFileIsOfNoUse) {
 }
 
 TEST_F(LeaderboardStandIn, ABestThatCouldNotBeWrittenIsWrittenWhenItIsNextSubmitted) {
-    create_directory(file);
+    create_directory(draft);
     auto boards = launch();
     boards.init({});
     boards.submit(3, 40);
-    remove(file);
+    remove(draft);
     boards.submit(3, 40);  // The same total again, as the next score page submits it.
 
     auto next = launch();
@@ -101,8 +105,11 @@ TEST_F(SocialStandIn, AppendsPostsToItsFileAndNeverClaimsToHaveSentOne) {
     remove(file);
     create_directory(file);
     outbox.request("me/feed", "POST", {"Into the void"});
-    EXPECT_THAT(replies,
-                ElementsAre(HasSubstr("not sent"), HasSubstr("not sent"), HasSubstr("post lost")));
+    remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    outbox.request("me/feed", "POST", {"Into a pipe that nobody reads"});
+    EXPECT_THAT(replies, ElementsAre(HasSubstr("not sent"), HasSubstr("not sent"),
+                                     HasSubstr("post lost"), HasSubstr("post lost")));
 }
 
 TEST(AdvertStandIn, ShowsOneBannerOfTheAskedSizeAndOnlyOnceStarted) {

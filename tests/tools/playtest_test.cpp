@@ -172,6 +172,16 @@ TEST_F(Playtest, PicturesHaveTheAskedSizeAndLeaveTheGameAsItWas) {
     EXPECT_TRUE(exists(folder.path() / "wide.png"));
 }
 
+TEST_F(Playtest, APictureThatCannotBeWrittenWholeIsAnError) {
+    game.openLevel({});
+    for (const char* command : {"shot", "panorama"}) {
+        const auto answers = run(std::string(command) + " /dev/full");
+        EXPECT_FALSE(allWereGood) << command;
+        EXPECT_THAT(answers.at(0).value("error", ""),
+                    HasSubstr("cannot write /dev/full: No space left on device"));
+    }
+}
+
 /// Runs the program itself, and answers its exit status.
 int runProgram(const std::string& options, const std::string& script, const Path& folder,
                const std::string& environment = "") {
@@ -208,6 +218,15 @@ TEST(PlaytestProgram, ListeningPlaysTheSameGameAtTheGamesOwnPace) {
     ASSERT_EQ(runProgram("--listen", script, folder.path(), "SDL_AUDIODRIVER=dummy"), 0);
     EXPECT_GE(std::chrono::steady_clock::now() - start, Frames(15));
     EXPECT_EQ(readFile(folder.path() / "out"), unheard);
+}
+
+TEST(PlaytestProgram, LeavesNoPartOfAPictureThatDidNotFit) {
+    const TemporaryFolder folder;
+    // Files of at most 2 KB, which fail to grow rather than end the program.
+    const char* smallDisk = "trap '' XFSZ; ulimit -f 4;";
+    EXPECT_EQ(runProgram("", "scene scn_level1_1\nshot a.png\n", folder.path(), smallDisk), 1);
+    EXPECT_THAT(readFile(folder.path() / "out").value(), HasSubstr("cannot write a.png"));
+    EXPECT_FALSE(exists(folder.path() / "a.png"));
 }
 
 TEST(PlaytestProgram, ExitsWithOneAfterABadCommandAndTwoForBadOptions) {

@@ -126,12 +126,26 @@ std::string busiestLevel(int site) {
     return busiest.second;
 }
 
-/// A window at the first size the game opens, which shows frames as soon as they are drawn, or
-/// when the display next refreshes.
-Window openWindow(bool waitsForDisplay) {
+/// A window at the first size the game opens, or filling the screen, which shows frames as soon as
+/// they are drawn, or when the display next refreshes.
+Window openWindow(bool waitsForDisplay, bool isFullscreen = false) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, waitsForDisplay ? "1" : "0");
-    return Window(
-        {.title = "Gullywump benchmark", .icon = findDataFolder() / "assets/pictures/icon.png"});
+    return Window({.title = "Gullywump benchmark",
+                   .icon = findDataFolder() / "assets/pictures/icon.png",
+                   .isFullscreen = isFullscreen});
+}
+
+/// Runs the window's own loop for `milliseconds`.
+void runWindowFor(Window& window, Engine& engine, Uint32 milliseconds) {
+    SDL_AddTimer(
+        milliseconds,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+            return 0;
+        },
+        nullptr);
+    window.run(engine);
 }
 
 /// A whole frame without drawing, against the part of it that Box2D takes.
@@ -295,30 +309,99 @@ void draw(benchmark::State& state, const std::string& scene) try {
 }
 
 /// The game's own loop in a window that keeps to the display, on a scene whose picture stands
-/// still: the share of a core that it takes.
-void still(benchmark::State& state, const std::string& scene, bool isPaused) try {
+/// still: the share of a core that it takes, and the frames a second that it draws. A level is
+/// played for some seconds, swimming to and fro, and paused; other scenes are only watched.
+void still(benchmark::State& state, const std::string& scene, std::optional<int> pausedAfter) try {
     for (auto _ : state) {
         Driver driver;
         Window window = openWindow(true);
         driver.scene(scene);
-        driver.frames(framesPerSecond);
-        if (isPaused) driver.level()->pauseGame();
+        if (pausedAfter) {
+            for (int frame = 0; frame < *pausedAfter * framesPerSecond; ++frame)
+                playFrame(driver, frame);
+            driver.level()->pauseGame();
+        } else {
+            driver.frames(framesPerSecond);
+        }
         driver.frames(3 * framesPerSecond);  // For the last trail of bubbles to rise and fade.
 
-        constexpr Uint32 milliseconds = 3000;
-        SDL_AddTimer(
-            milliseconds,
-            [](Uint32, void*) -> Uint32 {
-                SDL_Event quit{.type = SDL_QUIT};
-                SDL_PushEvent(&quit);
-                return 0;
-            },
-            nullptr);
+        const long shownBefore = window.framesShown();
         const double cpuStart = cpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
-        window.run(driver.game.engine);
-        state.counters["cores"] = (cpuSeconds() - cpuStart) /
-                                  Seconds(std::chrono::steady_clock::now() - wallStart).count();
+        runWindowFor(window, driver.game.engine, 3000);
+        const double wall = Seconds(std::chrono::steady_clock::now() - wallStart).count();
+        state.counters["cores"] = (cpuSeconds() - cpuStart) / wall;
+        state.counters["drawn"] = static_cast<double>(window.framesShown() - shownBefore) / wall;
+    }
+} catch (const std::runtime_error& error) {
+    state.SkipWithError(error.what());
+}
+
+/// A player who swims to and fro with the mouse, pressing at one side of the window and then the
+/// other, a lap at each, as `playFrame` does with a finger.
+class MouseSwimmer {
+public:
+    explicit MouseSwimmer(Size window) : window_(window) {}
+
+    /// Presses at the next side.
+    void press() {
+        const Uint32 button = SDL_BUTTON_LEFT;
+        SDL_Event up{.button = {.type = SDL_MOUSEBUTTONUP, .button = button}};
+        SDL_PushEvent(&up);
+        const float share = laps_++ % 2 == 0 ? 10.0F / 480 : 470.0F / 480;
+        SDL_Event down{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                  .button = button,
+                                  .x = static_cast<Sint32>(share * window_.width),
+                                  .y = static_cast<Sint32>(window_.height * 150 / 320)}};
+        SDL_PushEvent(&down);
+    }
+
+    /// Presses at each side in turn, on SDL's timer thread, until it is removed.
+    SDL_TimerID start() {
+        press();
+        const auto milliseconds = static_cast<Uint32>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Frames(framesPerLap)).count());
+        return SDL_AddTimer(
+            milliseconds,
+            [](Uint32 interval, void* swimmer) -> Uint32 {
+                static_cast<MouseSwimmer*>(swimmer)->press();
+                return interval;
+            },
+            this);
+    }
+
+private:
+    Size window_;
+    int laps_ = 0;
+};
+
+/// The game's own loop, keeping to the display in a window that fills the screen, as the player
+/// swims to and fro in a busy level: the new frames a second that it shows, and the CPU of each,
+/// every thread's. Not held to a budget, as it depends on the screen and the cores; the screen is
+/// the X server's, and tools/benchmark/pace runs it at several sizes.
+void pace(benchmark::State& state, const std::string& level) try {
+    for (auto _ : state) {
+        Driver driver;
+        Window window = openWindow(true, true);
+        driver.scene(level);
+        MouseSwimmer swimmer(window.renderer().pixels());
+        const SDL_TimerID swimming = swimmer.start();
+        runWindowFor(window, driver.game.engine, 2000);  // For its pictures to be decoded.
+        const long shownBefore = window.framesShown();
+        const double cpuStart = cpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        runWindowFor(window, driver.game.engine, 10000);
+        const double shown = static_cast<double>(window.framesShown() - shownBefore);
+        const double wall = Seconds(std::chrono::steady_clock::now() - wallStart).count();
+        const double cpu = cpuSeconds() - cpuStart;
+        SDL_RemoveTimer(swimming);
+        const Size pixels = window.renderer().pixels();
+        state.counters["width"] = pixels.width;
+        state.counters["height"] = pixels.height;
+        state.counters["shown/s"] = shown / wall;
+        state.counters["cpu_ms"] = cpu / shown * 1000;
+        state.counters["cores"] = cpu / wall;
+        state.SetLabel(window.renderer().isPainted() ? "painted" : "SDL's renderer");
     }
 } catch (const std::runtime_error& error) {
     state.SkipWithError(error.what());
@@ -368,8 +451,15 @@ void registerAll() {
     const std::string level = busiestLevel(jobSiteCount);
     add("draw/" + level, framesPerRun, draw, level);
     add("draw/" + std::string(homeScene), framesPerRun, draw, std::string(homeScene));
-    add("still/paused_" + level, 1, still, level, true);
-    add("still/" + std::string(homeScene), 1, still, std::string(homeScene), false);
+    add("still/paused_" + level + "_after_1s", 1, still, level, 1);
+    // Played so long, each has something that goes on through a pause just beyond the screen's
+    // edge: the sculpture's pulsing outline, and a barnacle.
+    for (const auto& [site, number] : {std::pair{8, 4}, {4, 5}}) {
+        const std::string played = levelScene(site, number);
+        add("still/paused_" + played + "_after_28s", 1, still, played, 28);
+    }
+    add("still/" + std::string(homeScene), 1, still, std::string(homeScene), std::nullopt);
+    add("pace/" + level, 1, pace, level);
 }
 
 }  // namespace
