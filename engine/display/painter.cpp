@@ -1,42 +1,28 @@
 #include "engine/display/painter.h"
 
+#include "engine/display/pixel_pairs.h"
+#include "engine/display/texel_sampling.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#include <type_traits>
+#include <optional>
 
 namespace gullywump {
 namespace {
+
+using namespace painting;
 
 // Run for every pixel, so inlined whatever the compiler would choose.
 #define PER_PIXEL [[gnu::always_inline]] inline
 
 constexpr std::uint32_t opaque = 0xFF000000;
 
-/// Two pixels, a channel in each 16 bits, for arithmetic on all eight channels at once.
-using Pair = std::uint16_t __attribute__((vector_size(16)));
-using PairBytes = std::uint8_t __attribute__((vector_size(8)));
-
-PER_PIXEL Pair widen(const std::uint32_t* two) {
-    PairBytes bytes;
-    std::memcpy(&bytes, two, sizeof bytes);
-    return __builtin_convertvector(bytes, Pair);
-}
-
-PER_PIXEL void store(Pair pair, std::uint32_t* two) {
-    const auto bytes = __builtin_convertvector(pair, PairBytes);
-    std::memcpy(two, &bytes, sizeof bytes);
-}
-
-/// x / 255, rounded, in each lane, for any x up to 255 × 255.
-PER_PIXEL Pair divide255(Pair x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-/// Paints colours with straight alpha over the canvas, or onto it when `blends` is false, tinted
-/// (and faded) by `tint` when `isTinted`.
+/// Paints colours with straight (not premultiplied) alpha over the canvas, the "over" blend
+/// colour × alpha + canvas × (255 − alpha), exactly rounded; or onto it, a plain copy, when
+/// `blends` is false. Tinted (and faded) first by `tint`, the colour and alpha mod, when
+/// `isTinted`.
 template <bool blends, bool isTinted>
 void paintRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint) {
     const auto two = [&](const std::uint32_t* source, std::uint32_t* target) {
@@ -71,53 +57,42 @@ void copyRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair /*tin
     std::memcpy(to, from, count * sizeof(std::uint32_t));
 }
 
-/// The picture at a point between four texels, from `near` the nearest above and to the left:
-/// mixed first down, `down` out of 256 toward those below, then `across` toward those right. On a
-/// picture one texel wide, both of a row's texels are the one.
-template <bool isWide>
-PER_PIXEL std::uint32_t mixed(const std::uint32_t* near, int nextV, unsigned across, unsigned down,
-                              bool blends) {
-    // Clear all round, as much of a turned picture's margin is: nothing to mix, nor to blend.
-    if constexpr (isWide) {
-        if (blends && ((near[0] | near[1] | near[nextV] | near[nextV + 1]) >> 24) == 0) return 0;
-    }
-    // Each pair read whole, as two reads gathered in memory would stall the one that follows.
-    const auto pair = [](const std::uint32_t* left) {
-        if constexpr (isWide) {
-            return widen(left);
-        } else {
-            const std::uint32_t both[] = {*left, *left};
-            return widen(both);
-        }
-    };
-    const auto up = static_cast<std::uint16_t>(256 - down);
-    const Pair column =
-        (pair(near) * up + pair(near + nextV) * static_cast<std::uint16_t>(down) + 128) >> 8;
-    const auto left = static_cast<std::uint16_t>(256 - across);
-    const auto right = static_cast<std::uint16_t>(across);
-    const Pair sides = column * Pair{left, left, left, left, right, right, right, right};
-    std::uint32_t both[2];
-    store((sides + __builtin_shufflevector(sides, sides, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8, both);
-    return both[0];
+/// 16.16 fixed point.
+constexpr double one = 65536;
+
+/// Rounded to fixed point, for values well within its range.
+std::int64_t fixed(double value) {
+    return static_cast<std::int64_t>(std::floor(value * one + 0.5));
 }
 
-/// Where a smooth sample at `at` (16.16, within [0, last]) falls: the texel before it and how far
-/// toward the next, out of 256. At the last texel's centre it takes that texel whole.
-struct Between {
-    Between(std::int64_t at, std::int64_t last)
-        : texel(static_cast<int>(at >> 16)), toward(static_cast<unsigned>(at >> 8 & 0xFF)) {
-        if (at == last && last > 0) {
-            --texel;
-            toward = 256;
+/// Beyond this, a place or a corner is taken for nonsense and left undrawn.
+constexpr float far = 1 << 24;
+
+/// A turn by `degrees` clockwise on screen, exact for quarter turns so that their texels fall on
+/// pixels.
+struct Turn {
+    explicit Turn(float degrees) {
+        const double quarters = degrees / 90.0;
+        if (quarters == std::round(quarters)) {
+            const int quarter = (static_cast<int>(std::fmod(quarters, 4.0)) + 4) % 4;
+            constexpr double sines[] = {0, 1, 0, -1};
+            sine = sines[quarter];
+            cosine = sines[(quarter + 1) % 4];
+        } else {
+            const double radians = degrees * std::numbers::pi / 180;
+            sine = std::sin(radians);
+            cosine = std::cos(radians);
         }
     }
 
-    int texel;
-    unsigned toward;
+    double sine = 0;
+    double cosine = 1;
 };
 
 /// Narrows the pixels [first, end) of a row to those whose centre x + 0.5 has
-/// 0 <= slope × (x + 0.5) + offset < limit.
+/// 0 <= slope × (x + 0.5) + offset < limit: a centre on a picture's left or top edge is in, one on
+/// its right or bottom edge out (the top-left fill rule), so that pictures side by side share no
+/// pixel and leave none out.
 void narrow(double slope, double offset, double limit, double& first, double& end) {
     if (std::abs(slope) < 1e-9) {
         if (!(offset >= 0 && offset < limit)) end = first;
@@ -132,6 +107,69 @@ void narrow(double slope, double offset, double limit, double& first, double& en
         first = std::max(first, std::floor(atLimit) + 1);
         end = std::min(end, std::floor(atZero) + 1);
     }
+}
+
+/// The inverse mapping of a placed picture, from the canvas back into texel space: a point (x, y)
+/// of the canvas, turned back about the place's centre and scaled, lands at texel coordinates
+/// u = uX x + uY y + uAt and v = vX x + vY y + vAt, where texel centres lie at half a texel.
+struct TexelMapping {
+    TexelMapping(const SDL_FRect& place, const Turn& turn, int texelsAcross, int texelsDown)
+        : centreY(place.y + place.h / 2.0), scaleU(texelsAcross / static_cast<double>(place.w)),
+          scaleV(texelsDown / static_cast<double>(place.h)), uX(turn.cosine * scaleU),
+          uY(turn.sine * scaleU), vX(-turn.sine * scaleV), vY(turn.cosine * scaleV),
+          reachY((std::abs(turn.sine) * place.w + std::abs(turn.cosine) * place.h) / 2) {
+        const double width = place.w;
+        const double height = place.h;
+        const double centreX = place.x + width / 2;
+        uAt = (width / 2 - centreX * turn.cosine - centreY * turn.sine) * scaleU;
+        vAt = (height / 2 + centreX * turn.sine - centreY * turn.cosine) * scaleV;
+    }
+
+    /// Too thin to sample between its edges.
+    bool isTooThin() const { return scaleU > far || scaleV > far; }
+
+    double centreY;
+    double scaleU;
+    double scaleV;
+    double uX;
+    double uY;
+    double vX;
+    double vY;
+    /// How far above and below its centre the turned place reaches.
+    double reachY;
+    double uAt = 0;
+    double vAt = 0;
+};
+
+/// The run of a row's pixels [start, end) whose centres land within a picture, and its first
+/// pixel's texel coordinates, 16.16, as a sampler reads them.
+struct Span {
+    int y;
+    int start;
+    int end;
+    std::int64_t u;
+    std::int64_t v;
+    /// Every sample falls on a texel centre, or the picture is sharp: nearest-neighbour sampling.
+    bool isOnTexels;
+};
+
+/// The span of row `y` within `clip` that a picture `texelsAcross` by `texelsDown` covers, if any.
+/// `half` is the half texel that bilinear sampling takes off, to read between texel centres.
+std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& clip,
+                           int texelsAcross, int texelsDown, double half) {
+    const double centre = y + 0.5;
+    const double uOffset = mapping.uY * centre + mapping.uAt;
+    const double vOffset = mapping.vY * centre + mapping.vAt;
+    double first = clip.x;
+    double end = clip.x + clip.w;
+    narrow(mapping.uX, uOffset, texelsAcross, first, end);
+    narrow(mapping.vX, vOffset, texelsDown, first, end);
+    if (first >= end) return std::nullopt;
+    const double u = std::clamp(mapping.uX * (first + 0.5) + uOffset, -1.0, texelsAcross + 1.0);
+    const double v = std::clamp(mapping.vX * (first + 0.5) + vOffset, -1.0, texelsDown + 1.0);
+    return Span{
+        y,        static_cast<int>(first), static_cast<int>(end), fixed(u - half), fixed(v - half),
+        half == 0};
 }
 
 /// An edge from `a` to the lower `b`. Both triangles beside an edge make it from the same ends in
@@ -154,29 +192,12 @@ bool isAbove(const SDL_Vertex* a, const SDL_Vertex* b) {
            (a->position.y == b->position.y && a->position.x < b->position.x);
 }
 
-/// 16.16 fixed point.
-constexpr double one = 65536;
-
-/// Rounded to fixed point, for values well within its range.
-std::int64_t fixed(double value) {
-    return static_cast<std::int64_t>(std::floor(value * one + 0.5));
-}
-
-/// Turned and scaled pictures and triangles are painted a stretch of a row at a time: worked out
-/// into a buffer, then painted from it in one go.
-constexpr int stretch = 64;
-
-/// Beyond this, a place or a corner is taken for nonsense and left undrawn.
-constexpr float far = 1 << 24;
-
 }  // namespace
 
-struct Painter::Source {
+struct Painter::Source : Picture {
     Source(const SDL_Surface& pixels, bool blends, Colour tint)
-        : texels(static_cast<const std::uint32_t*>(pixels.pixels)), stride(pixels.pitch / 4),
-          width(pixels.w), height(pixels.h),
-          blends(blends), tint{tint.blue, tint.green, tint.red, tint.alpha,
-                               tint.blue, tint.green, tint.red, tint.alpha} {
+        : Picture(pixels, blends), tint{tint.blue, tint.green, tint.red, tint.alpha,
+                                        tint.blue, tint.green, tint.red, tint.alpha} {
         const bool isWhite = tint.red == 255 && tint.green == 255 && tint.blue == 255;
         if (!blends) {
             paint = isWhite ? copyRun : paintRun<false, true>;
@@ -185,15 +206,6 @@ struct Painter::Source {
         }
     }
 
-    const std::uint32_t* row(int y) const {
-        return texels + static_cast<std::ptrdiff_t>(y) * stride;
-    }
-
-    const std::uint32_t* texels;
-    int stride;  ///< In texels.
-    int width;
-    int height;
-    bool blends;
     Pair tint;
     void (*paint)(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint);
 };
@@ -235,7 +247,8 @@ void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& p
         return;
     }
     const Source source(pixels, blends, tint);
-    // Unscaled on whole pixels, smooth sampling falls on texel centres and is a copy too.
+    // Unscaled on whole pixels, texel for pixel, bilinear sampling falls on texel centres and is a
+    // copy too.
     const bool isUpright = degrees == 0 && place.w == static_cast<float>(pixels.w) &&
                            place.h == static_cast<float>(pixels.h) &&
                            place.x == std::floor(place.x) && place.y == std::floor(place.y);
@@ -261,153 +274,55 @@ void Painter::upright(const Source& source, int x, int y) {
 
 template <bool isSmooth>
 void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees) {
-    // Quarter turns exactly, so that their texels fall on pixels.
-    double sine = 0;
-    double cosine = 1;
-    const double quarters = degrees / 90.0;
-    if (quarters == std::round(quarters)) {
-        const int quarter = (static_cast<int>(std::fmod(quarters, 4.0)) + 4) % 4;
-        constexpr double sines[] = {0, 1, 0, -1};
-        sine = sines[quarter];
-        cosine = sines[(quarter + 1) % 4];
-    } else {
-        const double radians = degrees * std::numbers::pi / 180;
-        sine = std::sin(radians);
-        cosine = std::cos(radians);
-    }
-
-    // A point of the canvas, turned back about the centre and scaled, lands at texel (u, v):
-    // u = uX x + uY y + uAt, and likewise v.
-    const double width = place.w;
-    const double height = place.h;
-    const double centreX = place.x + width / 2;
-    const double centreY = place.y + height / 2;
-    const double scaleU = source.width / width;
-    const double scaleV = source.height / height;
-    if (scaleU > far || scaleV > far) return;  // Too thin to sample between its edges.
-    const double uX = cosine * scaleU;
-    const double uY = sine * scaleU;
-    const double uAt = (width / 2 - centreX * cosine - centreY * sine) * scaleU;
-    const double vX = -sine * scaleV;
-    const double vY = cosine * scaleV;
-    const double vAt = (height / 2 + centreX * sine - centreY * cosine) * scaleV;
-
-    const double reachY = (std::abs(sine) * width + std::abs(cosine) * height) / 2;
-    const int top = static_cast<int>(std::max<double>(clip_.y, std::ceil(centreY - reachY - 0.5)));
-    const int bottom =
-        static_cast<int>(std::min<double>(clip_.y + clip_.h, std::ceil(centreY + reachY - 0.5)));
-
-    // Sampled at (u - 0.5, v - 0.5); the step to the next texel stays 0 on a picture one wide, and
-    // a sample clamped to the last texel mixes it wholly with the one before, keeping both within.
-    const std::int64_t du = fixed(uX);
-    const std::int64_t dv = fixed(vX);
-    const std::int64_t lastU = std::max<std::int64_t>(0, (std::int64_t{source.width} - 1) << 16);
-    const std::int64_t lastV = std::max<std::int64_t>(0, (std::int64_t{source.height} - 1) << 16);
-    const int nextV = source.height > 1 ? source.stride : 0;
+    const TexelMapping mapping(place, Turn(degrees), source.width, source.height);
+    if (mapping.isTooThin()) return;
+    const int top = static_cast<int>(
+        std::max<double>(clip_.y, std::ceil(mapping.centreY - mapping.reachY - 0.5)));
+    const int bottom = static_cast<int>(
+        std::min<double>(clip_.y + clip_.h, std::ceil(mapping.centreY + mapping.reachY - 0.5)));
+    const std::int64_t du = fixed(mapping.uX);
+    const std::int64_t dv = fixed(mapping.vX);
     const bool stepsWhole = (du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0;
-    const double half = isSmooth ? 0.5 : 0;
+    // Upright or half turned, and scaled up or not at all.
+    const bool isAlongRows = dv == 0 && std::abs(du) <= 1 << 16;
 
     // Taken in bands of rows, a stretch of each at a time, so that a turned picture read down its
     // columns finds them still in the cache.
-    struct Span {
-        int y;
-        int start;
-        int end;
-        std::int64_t u;
-        std::int64_t v;
-        bool isOnTexels;
-    };
     constexpr int band = 16;
     Span spans[band];
-    std::uint32_t sampled[stretch];
+    std::uint32_t samples[stretch];
+    Across across;
     for (int bandTop = top; bandTop < bottom; bandTop += band) {
         int count = 0;
         int left = clip_.x + clip_.w;
         int right = clip_.x;
         for (int y = bandTop; y < std::min(bottom, bandTop + band); ++y) {
-            const double centre = y + 0.5;
-            const double uOffset = uY * centre + uAt;
-            const double vOffset = vY * centre + vAt;
-            double first = clip_.x;
-            double end = clip_.x + clip_.w;
-            narrow(uX, uOffset, source.width, first, end);
-            narrow(vX, vOffset, source.height, first, end);
-            if (first >= end) continue;
-            const double u = std::clamp(uX * (first + 0.5) + uOffset, -1.0, source.width + 1.0);
-            const double v = std::clamp(vX * (first + 0.5) + vOffset, -1.0, source.height + 1.0);
-            Span& span = spans[count++];
-            span = {y,
-                    static_cast<int>(first),
-                    static_cast<int>(end),
-                    fixed(u - half),
-                    fixed(v - half),
-                    false};
-            span.isOnTexels =
-                !isSmooth || (stepsWhole && (span.u & 0xFFFF) == 0 && (span.v & 0xFFFF) == 0);
-            left = std::min(left, span.start);
-            right = std::max(right, span.end);
+            const auto span =
+                spanOf(mapping, y, clip_, source.width, source.height, isSmooth ? 0.5 : 0);
+            if (!span) continue;
+            spans[count] = *span;
+            spans[count].isOnTexels |=
+                stepsWhole && (span->u & 0xFFFF) == 0 && (span->v & 0xFFFF) == 0;
+            left = std::min(left, span->start);
+            right = std::max(right, span->end);
+            ++count;
         }
         for (int x = left; x < right; x += stretch) {
-            for (Span& span : std::span(spans, count)) {
+            for (const Span& span : std::span(spans, count)) {
                 const int start = std::max(x, span.start);
                 const int length = std::min(x + stretch, span.end) - start;
                 if (length <= 0) continue;
-                const std::int64_t su = span.u + (start - span.start) * du;
-                const std::int64_t sv = span.v + (start - span.start) * dv;
-                // Samples within [0, high] need no clamping to the edge, and lie in one stretch
-                // between those that do, clamped to [0, edge].
-                const auto sample = [&](std::int64_t highU, std::int64_t highV, std::int64_t edgeU,
-                                        std::int64_t edgeV, auto take, auto takeEdge) {
-                    const auto isWithin = [&](int i) {
-                        const std::int64_t u = su + i * du;
-                        const std::int64_t v = sv + i * dv;
-                        return u >= 0 && u <= highU && v >= 0 && v <= highV;
-                    };
-                    const auto clamped = [&](int i) {
-                        takeEdge(i, std::clamp<std::int64_t>(su + i * du, 0, edgeU),
-                                 std::clamp<std::int64_t>(sv + i * dv, 0, edgeV));
-                    };
-                    int head = 0;
-                    while (head < length && !isWithin(head)) clamped(head++);
-                    int tail = length;
-                    while (tail > head && !isWithin(tail - 1)) clamped(--tail);
-                    std::int64_t u = su + head * du;
-                    std::int64_t v = sv + head * dv;
-                    for (int i = head; i < tail; ++i, u += du, v += dv) take(i, u, v);
-                };
+                const Walk along{span.u + (start - span.start) * du,
+                                 span.v + (start - span.start) * dv, du, dv, length};
                 if (span.isOnTexels) {
-                    // On texel centres, or sharp: each pixel takes one texel.
-                    const auto take = [&](int i, std::int64_t u, std::int64_t v) {
-                        sampled[i] = source.row(static_cast<int>(v >> 16))[u >> 16];
-                    };
-                    sample(lastU | 0xFFFF, lastV | 0xFFFF, lastU | 0xFFFF, lastV | 0xFFFF, take,
-                           take);
+                    sampleNearest(source, along, samples);
+                } else if (isAlongRows) {
+                    if (!across.isFor(along)) across.workOut(source, along);
+                    sampleBilinearAlongRow(source, along, across, samples);
                 } else {
-                    const auto smooth = [&](auto isWide) {
-                        const auto take = [&](int i, std::int64_t u, std::int64_t v) {
-                            sampled[i] = mixed<decltype(isWide)::value>(
-                                source.row(static_cast<int>(v >> 16)) + (u >> 16), nextV,
-                                static_cast<unsigned>(u >> 8 & 0xFF),
-                                static_cast<unsigned>(v >> 8 & 0xFF), source.blends);
-                        };
-                        // At or beyond the last texel's centre, that texel alone.
-                        const auto takeEdge = [&](int i, std::int64_t u, std::int64_t v) {
-                            const Between across(u, lastU);
-                            const Between down(v, lastV);
-                            sampled[i] = mixed<decltype(isWide)::value>(
-                                source.row(down.texel) + across.texel, nextV, across.toward,
-                                down.toward, source.blends);
-                        };
-                        sample(std::max<std::int64_t>(0, lastU - 1),
-                               std::max<std::int64_t>(0, lastV - 1), lastU, lastV, take, takeEdge);
-                    };
-                    if (source.width > 1) {
-                        smooth(std::true_type{});
-                    } else {
-                        smooth(std::false_type{});
-                    }
+                    sampleBilinear(source, along, samples);
                 }
-                source.paint(sampled, row(span.y) + start, length, source.tint);
+                source.paint(samples, row(span.y) + start, length, source.tint);
             }
         }
     }

@@ -1,9 +1,15 @@
 #include "engine/display/painter.h"
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -159,6 +165,60 @@ TEST(Painter, BlendsTintsAndFadesTexelsExactly) {
     }
 }
 
+/// x / 255 rounded to the nearest, which is never a tie.
+int divided255(int x) { return (2 * x + 255) / 510; }
+
+TEST(Painter, BlendsStraightAlphaExactlyAtEveryOpacity) {
+    // Every alpha in a row, an odd count of them, so that runs of eight and a last odd pixel are
+    // all met; straight alpha over the canvas is colour × alpha + under × (255 − alpha), / 255.
+    constexpr int across = 259;
+    constexpr int down = 3;
+    auto picture = surface(across, down, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < down; ++y) {
+        for (int x = 0; x < across; ++x) {
+            at(*picture, x, y) = static_cast<std::uint32_t>(x % 256) << 24 |
+                                 (x * 7 + y * 50) % 256 << 16 | (x * 13 + y * 90) % 256 << 8 |
+                                 (255 - x % 256);
+        }
+    }
+    const struct {
+        Colour under;
+        Colour tint;
+        bool blends;
+    } cases[] = {
+        {white, white, true},
+        {black, white, true},
+        {grey, {40, 250, 128, 200}, true},
+        {white, {200, 100, 30, 60}, false},
+    };
+    for (const auto& [under, tint, blends] : cases) {
+        SCOPED_TRACE(testing::Message() << "under " << +under.red << ", tint " << +tint.red << ' '
+                                        << +tint.green << ' ' << +tint.blue << ' ' << +tint.alpha);
+        const auto canvas = surface(across + 2, down + 2, SDL_PIXELFORMAT_RGB888);
+        Painter painter(*canvas);
+        painter.fill(under);
+        painter.picture(*picture, blends, {1, 1, across, down}, 0, tint, true);
+        for (int y = 0; y < down; ++y) {
+            for (int x = 0; x < across; ++x) {
+                const std::uint32_t texel = at(*picture, x, y);
+                const int alpha = divided255(static_cast<int>(texel >> 24) * tint.alpha);
+                const auto channel = [&](int shift, std::uint8_t tinted, std::uint8_t below) {
+                    const int colour = divided255(static_cast<int>(texel >> shift & 0xFF) * tinted);
+                    return blends ? divided255(colour * alpha + below * (255 - alpha)) : colour;
+                };
+                const Colour wanted{static_cast<std::uint8_t>(channel(16, tint.red, under.red)),
+                                    static_cast<std::uint8_t>(channel(8, tint.green, under.green)),
+                                    static_cast<std::uint8_t>(channel(0, tint.blue, under.blue))};
+                const Colour found = colourAt(*canvas, x + 1, y + 1);
+                ASSERT_EQ(found, wanted)
+                    << "texel " << x << ", " << y << " is " << +found.red << ' ' << +found.green
+                    << ' ' << +found.blue << ", not " << +wanted.red << ' ' << +wanted.green << ' '
+                    << +wanted.blue;
+            }
+        }
+    }
+}
+
 TEST(Painter, AQuarterTurnIsClockwise) {
     auto picture = surface(4, 2, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(picture.get(), nullptr, 0xFF0000FF);
@@ -228,6 +288,78 @@ TEST(Painter, ATurnedPictureCoversThePixelsWhoseCentresLieInside) {
     }
 }
 
+/// A picture's colour at texel coordinates (u, v) by bilinear sampling with clamp to edge, worked
+/// out in floating point.
+Colour bilinearAt(SDL_Surface& picture, double u, double v) {
+    const double s = std::clamp(u - 0.5, 0.0, picture.w - 1.0);
+    const double t = std::clamp(v - 0.5, 0.0, picture.h - 1.0);
+    const int left = static_cast<int>(s);
+    const int top = static_cast<int>(t);
+    const int right = std::min(left + 1, picture.w - 1);
+    const int bottom = std::min(top + 1, picture.h - 1);
+    const double across = s - left;
+    const double down = t - top;
+    const auto channel = [&](std::uint8_t Colour::*of) {
+        const auto texel = [&](int x, int y) { return colourAt(picture, x, y).*of; };
+        const double upper = texel(left, top) * (1 - across) + texel(right, top) * across;
+        const double lower = texel(left, bottom) * (1 - across) + texel(right, bottom) * across;
+        return static_cast<std::uint8_t>(std::lround(upper * (1 - down) + lower * down));
+    };
+    return {channel(&Colour::red), channel(&Colour::green), channel(&Colour::blue)};
+}
+
+TEST(Painter, ScaledAndTurnedPicturesAreSampledBilinearly) {
+    // Scaled up and down, upright, half turned and turned a little, off whole pixels: every pixel
+    // whose centre lies inside is the picture's bilinear sample there, but for 8-bit weights.
+    const auto picture = pattern(9, 7, false);
+    const struct {
+        SDL_FRect place;
+        float degrees;
+    } cases[] = {
+        {{3.4F, 2.7F, 21.3F, 16.6F}, 0},    {{5.1F, 4.3F, 6.2F, 5.1F}, 0},
+        {{6.6F, 3.2F, 19.7F, 23.1F}, 180},  {{9.3F, 6.1F, 20.4F, 15.9F}, 23},
+        {{8.8F, 7.4F, 17.2F, 12.6F}, -130},
+    };
+    for (const auto& [place, degrees] : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << place.w << ", turned " << degrees);
+        const auto canvas = surface(40, 40, SDL_PIXELFORMAT_RGB888);
+        Painter painter(*canvas);
+        painter.fill(black);
+        painter.picture(*picture, false, place, degrees, white, false);
+        const double turn = degrees * std::numbers::pi / 180;
+        int checked = 0;
+        for (int y = 0; y < canvas->h; ++y) {
+            for (int x = 0; x < canvas->w; ++x) {
+                // The pixel's centre turned back about the place's centre, in texels.
+                const double dx = x + 0.5 - (place.x + place.w / 2);
+                const double dy = y + 0.5 - (place.y + place.h / 2);
+                const double u =
+                    (dx * std::cos(turn) + dy * std::sin(turn)) * picture->w / place.w +
+                    picture->w / 2.0;
+                const double v =
+                    (dy * std::cos(turn) - dx * std::sin(turn)) * picture->h / place.h +
+                    picture->h / 2.0;
+                constexpr double margin = 0.01;
+                if (u < margin || v < margin || u > picture->w - margin ||
+                    v > picture->h - margin) {
+                    continue;
+                }
+                ++checked;
+                const Colour wanted = bilinearAt(*picture, u, v);
+                const Colour found = colourAt(*canvas, x, y);
+                const int difference = std::max({std::abs(found.red - wanted.red),
+                                                 std::abs(found.green - wanted.green),
+                                                 std::abs(found.blue - wanted.blue)});
+                ASSERT_LE(difference, 2)
+                    << '(' << x << ", " << y << ") is " << +found.red << ' ' << +found.green << ' '
+                    << +found.blue << ", not " << +wanted.red << ' ' << +wanted.green << ' '
+                    << +wanted.blue;
+            }
+        }
+        EXPECT_GT(checked, 20);
+    }
+}
+
 TEST(Painter, SmoothSamplingMixesStraightColoursAndClampsToTheEdge) {
     // Across a picture one texel tall, and down one a texel wide. Pixel centres at 0, 1 and 2 of
     // the picture: the edge texel, midway, and beyond it.
@@ -272,6 +404,133 @@ TEST(Painter, SmoothSamplingMixesStraightColoursAndClampsToTheEdge) {
     EXPECT_EQ(colourAt(*square, 0, 0), white);
     EXPECT_EQ(colourAt(*square, 3, 0), black);
     EXPECT_EQ(colourAt(*square, 0, 3), black);
+}
+
+sigjmp_buf beforeFault;
+
+/// Runs `action`, and says whether it touched memory that cannot be touched, which would else end
+/// the test run with a segmentation fault.
+bool faults(const std::function<void()>& action) {
+    struct sigaction returning {};
+    returning.sa_handler = [](int) { siglongjmp(beforeFault, 1); };
+    struct sigaction before {};
+    sigaction(SIGSEGV, &returning, &before);
+    const bool hasFaulted = sigsetjmp(beforeFault, 1) != 0;
+    if (!hasFaulted) action();
+    sigaction(SIGSEGV, &before, nullptr);
+    return hasFaulted;
+}
+
+/// A copy of a picture whose every row lies against memory that cannot be read, just after its
+/// last texel or just before its first, with such memory above and below it too, so that a read
+/// outside the picture faults. The rest of each row's page
+/// is poison, an opaque colour that the picture lacks, which shows wherever a read there counts.
+class GuardedPicture {
+public:
+    GuardedPicture(const SDL_Surface& picture, bool isGuardAfter)
+        : page_(sysconf(_SC_PAGESIZE)), size_((2 * picture.h + 4) * page_),
+          memory_(static_cast<std::byte*>(
+              mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))) {
+        if (memory_ == MAP_FAILED) throw std::runtime_error("no memory");
+        const auto texels = static_cast<std::size_t>(picture.w);
+        const std::size_t pageTexels = page_ / 4;
+        if (texels > pageTexels) throw std::runtime_error("too wide a picture to guard");
+        // Row y on page 2 + 2y, each page beside a row unreadable: so too the rows at -1 and h.
+        const std::size_t offset = isGuardAfter ? pageTexels - texels : 0;
+        for (int y = 0; y < picture.h; ++y) {
+            std::byte* rowPage = memory_ + (2 + 2 * y) * page_;
+            mprotect(rowPage, page_, PROT_READ | PROT_WRITE);
+            auto* row = reinterpret_cast<std::uint32_t*>(rowPage);
+            std::fill_n(row, pageTexels, poison);
+            std::memcpy(row + offset,
+                        static_cast<const std::byte*>(picture.pixels) + y * picture.pitch,
+                        texels * 4);
+        }
+        surface_.reset(require(SDL_CreateRGBSurfaceWithFormatFrom(
+                                   memory_ + 2 * page_ + offset * 4, picture.w, picture.h, 32,
+                                   static_cast<int>(2 * page_), SDL_PIXELFORMAT_ARGB8888),
+                               "no surface")
+                           .release());
+    }
+
+    ~GuardedPicture() {
+        surface_.reset();
+        munmap(memory_, size_);
+    }
+
+    GuardedPicture(const GuardedPicture&) = delete;
+    GuardedPicture& operator=(const GuardedPicture&) = delete;
+
+    SDL_Surface& operator*() const { return *surface_; }
+
+    static constexpr std::uint32_t poison = 0xFFFF00FF;
+
+private:
+    std::size_t page_;
+    std::size_t size_;
+    std::byte* memory_;
+    SdlPointer<SDL_Surface> surface_;
+};
+
+TEST(Painter, ReadsNoTexelOutsideThePicture) {
+    // Pictures one texel across or down, and wider, placed so that samples fall on and beyond
+    // every edge: scaled up and down, on the last texel's centre in one direction or both and off
+    // centres in the other, turned a little and by quarters.
+    struct Placing {
+        float x;
+        float y;
+        float scaleX;
+        float scaleY;
+        float degrees;
+    };
+    const Placing placings[] = {
+        {4, 4, 1, 1, 0},
+        {4, 4.5F, 1, 1, 0},
+        {4.5F, 4.25F, 1, 1, 0},
+        {3, 2, 3, 3, 0},
+        {3, 2, 1.0F / 3, 1.0F / 3, 0},
+        {4, 4.5F, 1, 1, 90},
+        {4.5F, 4, 1, 1, 90},
+        {3.3F, 2.6F, 3.5F, 3.5F, 0},
+        {5.2F, 4.1F, 0.6F, 0.7F, 0},
+        {14.7F, 9.2F, 2.3F, 2.9F, 33},
+        {10, 8, 2, 3, 90},
+        {10.5F, 8.25F, 2, 2, -90},
+        {12, 6, 1.5F, 1.5F, 180},
+        {9.6F, 7.3F, 3, 1.7F, -141},
+    };
+    for (const auto& [width, height] : {std::pair{1, 1}, {1, 4}, {6, 1}, {6, 4}}) {
+        const auto plain = pattern(width, height, true);
+        for (const bool isGuardAfter : {true, false}) {
+            const GuardedPicture guarded(*plain, isGuardAfter);
+            for (const Placing& placing : placings) {
+                for (const bool blends : {true, false}) {
+                    for (const bool isSharp : {true, false}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << width << " by " << height << ", guard after "
+                                     << isGuardAfter << ", at " << placing.x << ", " << placing.y
+                                     << " turned " << placing.degrees << ", blends " << blends
+                                     << ", sharp " << isSharp);
+                        const SDL_FRect place{placing.x, placing.y,
+                                              static_cast<float>(width) * placing.scaleX,
+                                              static_cast<float>(height) * placing.scaleY};
+                        const auto paint = [&](const SDL_Surface& picture) {
+                            auto canvas = surface(40, 30, SDL_PIXELFORMAT_RGB888);
+                            Painter painter(*canvas);
+                            painter.fill(grey);
+                            painter.picture(picture, blends, place, placing.degrees, white,
+                                            isSharp);
+                            return canvas;
+                        };
+                        SdlPointer<SDL_Surface> found;
+                        ASSERT_FALSE(faults([&] { found = paint(*guarded); }))
+                            << "read outside the picture";
+                        EXPECT_TRUE(near(*found, *paint(*plain), 0));
+                    }
+                }
+            }
+        }
+    }
 }
 
 /// A strip of triangles along a slanting band, and the band's corners clockwise. On centres, every
