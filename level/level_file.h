@@ -32,11 +32,11 @@ struct Crowd {
     Bulk least;  ///< Only placements of this bulk or more count.
 };
 constexpr Crowd crowds[] = {
-    {16, 40, Bulk::scenery}, {8, 40, Bulk::moving}, {16, 150, Bulk::moving}, {6, 150, Bulk::large}};
+    {16, 40, Bulk::scenery}, {8, 40, Bulk::moving}, {16, 150, Bulk::moving}, {4, 150, Bulk::large}};
 
 /// And a level holds only so many of each.
 constexpr std::size_t mostMoving = 64;
-constexpr std::size_t mostLarge = 24;
+constexpr std::size_t mostLarge = 16;
 
 /// The whole file is checked before anything is built, and so is the file of captions that it
 /// names, which lies in `captionFolder`. Throws DataError.

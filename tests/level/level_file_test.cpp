@@ -174,14 +174,14 @@ TEST(LevelFile, HoldsNoMoreThanAFrameCanCarry) {
              return "{ make = \"newGiantClam\", x = " + std::to_string(300 + 30 * i) +
                     ", y = 200 },\n";
          },
-         "'x' crowds more than 6 large moving placements within 150 units"},
+         "'x' crowds more than 4 large moving placements within 150 units"},
         {"rocks beside a crowd", crowds[0].most, besideACrowd, "'x' crowds more than 16"},
         // The level holds four that move already, the log among them large: the hero, the log,
         // the twig and the urchin.
         {"pebbles apart", mostMoving - 4, apart("newRock"),
          "'make' makes more than 64 moving placements in a level"},
         {"logs apart", mostLarge - 1, apart("newLog"),
-         "'make' makes more than 24 large moving placements in a level"},
+         "'make' makes more than 16 large moving placements in a level"},
         {"pebbles on a ring", crowds[2].most, onARing,
          "'x' crowds more than 16 moving placements within 150 units"},
     };
