@@ -71,11 +71,62 @@ void readSettings(Fields& level, LevelSetup& setup) {
     level.table("setView", [&](Fields& view) { setup.view = readPlace(view); });
 }
 
+std::string bulkName(Bulk bulk) {
+    switch (bulk) {
+        case Bulk::scenery: return "";
+        case Bulk::moving: return " moving";
+        case Bulk::large: return " large moving";
+    }
+    return "";
+}
+
+/// The placement just read may not crowd itself, nor any neighbour, past the bound.
+void checkCrowding(Fields& fields, const std::vector<Placement>& placements, const Crowd& crowd) {
+    const auto isNear = [&](const Placement& each, Vec2 around) {
+        return each.bulk >= crowd.least && distance(each.at, around) < crowd.radius;
+    };
+    const Placement& newest = placements.back();
+    if (newest.bulk < crowd.least) return;
+    for (const Placement& neighbour : placements) {
+        if (!isNear(neighbour, newest.at)) continue;
+        const auto crowded = std::ranges::count_if(
+            placements, [&](const Placement& each) { return isNear(each, neighbour.at); });
+        if (static_cast<std::size_t>(crowded) > crowd.most) {
+            fields.fail("x", "crowds more than " + std::to_string(crowd.most) +
+                                 bulkName(crowd.least) + " placements within " +
+                                 std::to_string(static_cast<int>(crowd.radius)) + " units");
+        }
+    }
+}
+
+void checkCountOfBulk(Fields& fields, const std::vector<Placement>& placements, Bulk bulk,
+                      std::size_t most) {
+    const auto count =
+        std::ranges::count_if(placements, [&](const Placement& each) { return each.bulk >= bulk; });
+    if (static_cast<std::size_t>(count) > most) {
+        fields.fail("make", "makes more than " + std::to_string(most) + bulkName(bulk) +
+                                " placements in a level");
+    }
+}
+
+void checkCountOfKind(Fields& fields, const LevelSetup& setup, const LevelVocabulary& vocabulary) {
+    const std::string& kind = setup.placements.back().constructor;
+    const auto most = vocabulary.mostOfKind.find(kind);
+    if (most == vocabulary.mostOfKind.end()) return;
+    if (static_cast<std::size_t>(
+            std::ranges::count(setup.placements, kind, &Placement::constructor)) > most->second) {
+        fields.fail("make", "may make at most " + std::to_string(most->second) + " of " + kind);
+    }
+}
+
 void readPlacement(Fields& fields, LevelSetup& setup, const LevelVocabulary& vocabulary) {
-    Placement placement{.constructor = fields.get<std::string>("make"),
-                        .ID = fields.find<std::string>("ID").value_or(""),
-                        .at = readPlace(fields),
-                        .rotation = fields.find<float>("rotation").value_or(0)};
+    const auto kind = fields.get<std::string>("make");
+    // The hero starts in the water: placed beyond the walls, he would drift away from the level.
+    Placement placement{
+        .constructor = kind,
+        .ID = fields.find<std::string>("ID").value_or(""),
+        .at = kind == "newJellyFish" ? readPlaceInWater(fields, setup) : readPlace(fields),
+        .rotation = fields.find<float>("rotation").value_or(0)};
 
     const auto constructor = vocabulary.constructors.find(placement.constructor);
     if (constructor == vocabulary.constructors.end()) {
@@ -90,7 +141,12 @@ void readPlacement(Fields& fields, LevelSetup& setup, const LevelVocabulary& voc
     }
 
     placement.maker = constructor->second(fields);
+    placement.bulk = vocabulary.bulkOf ? vocabulary.bulkOf(kind, fields) : Bulk::scenery;
     setup.placements.push_back(std::move(placement));
+    checkCountOfKind(fields, setup, vocabulary);
+    checkCountOfBulk(fields, setup.placements, Bulk::moving, mostMoving);
+    checkCountOfBulk(fields, setup.placements, Bulk::large, mostLarge);
+    for (const Crowd& crowd : crowds) checkCrowding(fields, setup.placements, crowd);
 }
 
 }  // namespace

@@ -12,10 +12,31 @@ struct LevelVocabulary {
 
     /// Each looks for its key in the level, whose placements have been read, and adds its steps.
     std::vector<void (*)(Fields& level, LevelSetup& setup)> variants;
+
+    /// By the value of `make`: how many a level may hold, for the kinds that cost a frame dearly.
+    std::map<std::string, std::size_t, std::less<>> mostOfKind;
+
+    /// What a placement, whose own keys have been read, costs a frame.
+    std::function<Bulk(const std::string& kind, Fields& placement)> bulkOf;
 };
 
 /// Far more than any level has, and few enough that a level still plays.
 constexpr std::size_t mostPlacements = 400;
+
+/// A pile of bodies costs a frame steeply more the more there are in it, so no placement has more
+/// than so many, itself among them, within so many units of it: fewer of those that move, and
+/// fewer still of the large ones, over their reach.
+struct Crowd {
+    std::size_t most;
+    float radius;
+    Bulk least;  ///< Only placements of this bulk or more count.
+};
+constexpr Crowd crowds[] = {
+    {16, 40, Bulk::scenery}, {8, 40, Bulk::moving}, {16, 150, Bulk::moving}, {4, 150, Bulk::large}};
+
+/// And a level holds only so many of each.
+constexpr std::size_t mostMoving = 64;
+constexpr std::size_t mostLarge = 16;
 
 /// The whole file is checked before anything is built, and so is the file of captions that it
 /// names, which lies in `captionFolder`. Throws DataError.

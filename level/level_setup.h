@@ -10,11 +10,19 @@ class LevelScene;
 /// A constructor with everything but its place already filled in.
 using Maker = std::function<GameObject&(GameScreen& screen, Vec2 at)>;
 
+/// What a placement's bodies cost a frame: each kind includes those after it.
+enum class Bulk {
+    scenery,  ///< Bodies that never move, or none.
+    moving,
+    large,  ///< Moving bodies that reach well beyond their place.
+};
+
 struct Placement {
     std::string constructor;
     std::string ID;  ///< Empty unless something has to name it.
     Vec2 at;
     float rotation = 0;
+    Bulk bulk = Bulk::scenery;
     Maker maker;
 
     GameObject& place(GameScreen& screen) const {

@@ -1,5 +1,7 @@
 #include "level/vocabulary.h"
 
+#include <set>
+
 #include "level/variants/variants.h"
 #include "play/actors/barnacle.h"
 #include "play/actors/coral.h"
@@ -156,6 +158,35 @@ Maker readKelp(Fields& fields) {
     };
 }
 
+Bulk bulkOf(const std::string& kind, Fields& fields) {
+    static const std::set<std::string, std::less<>> moving{"newJellyFish", "newUrchin",
+                                                           "newPlankton",  "newPepperPlankton",
+                                                           "newRedCrab",   "newJumpingCrab"};
+    // Their shells, arms, legs, stems and lengths reach past 40 units from their place.
+    static const std::set<std::string, std::less<>> large{
+        "newGiantClam", "newStarfish", "newZombieCrab", "kelp2",       "kelp3",
+        "kelp4",        "kelp5",       "newPinwheel",   "newPinwheel2"};
+    // The usual body of those whose `ptype` says, as their readers take it, and whether it is
+    // large when it moves.
+    struct Usual {
+        PropType type;
+        bool isLarge;
+    };
+    static const std::map<std::string, Usual, std::less<>> byType{
+        {"newSeed", {BodyType::dynamic, false}},      {"newTwig", {BodyType::dynamic, false}},
+        {"newLog", {BodyType::dynamic, true}},        {"newRock", {BodyType::static_, false}},
+        {"newBarnacle", {BodyType::static_, false}},  {"newPillar", {std::nullopt, true}},
+        {"newHalfPillar", {BodyType::static_, true}}, {"newRoof", {BodyType::static_, true}},
+        {"newStairs", {BodyType::static_, true}},     {"newBlock", {BodyType::static_, true}}};
+    if (large.contains(kind)) return Bulk::large;
+    if (moving.contains(kind)) return Bulk::moving;
+    const auto usual = byType.find(kind);
+    if (usual == byType.end() || readPropType(fields, usual->second.type) != BodyType::dynamic) {
+        return Bulk::scenery;
+    }
+    return usual->second.isLarge ? Bulk::large : Bulk::moving;
+}
+
 }  // namespace
 
 LevelVocabulary commonVocabulary() {
@@ -196,6 +227,41 @@ LevelVocabulary commonVocabulary() {
             },
         .variants = {readTutorialLabels, readGustCurrent, readCrabChase, readKelpRider,
                      readHingedLog, readCrabRespawn, readPoolRespawn},
+        // About twice what the levels that ship hold, and fewer for the kinds whose bodies
+        // cost a frame most: a pile of 8 giant clams costs one 2 ms, of 16 costs it 13, and of 4
+        // of the first pinwheel, whose arms are bullets, 3.
+        .mostOfKind =
+            {
+                {"newSeed", 48},
+                {"newCoral", 32},
+                {"newUrchin", 48},
+                {"newStarfish", 8},
+                {"newPlankton", 16},
+                {"newPepperPlankton", 16},
+                {"newPlanktonFactory", 4},
+                {"newVolcano", 8},
+                {"newGiantClam", 8},
+                {"newRedCrab", 32},
+                {"newJumpingCrab", 16},
+                {"newZombieCrab", 8},
+                {"newBarnacle", 32},
+                {"newRock", 160},
+                {"newTwig", 32},
+                {"newLog", 48},
+                {"newPillar", 64},
+                {"newHalfPillar", 32},
+                {"newRoof", 32},
+                {"newStairs", 32},
+                {"newBlock", 32},
+                {"newInvisibleWall", 32},
+                {"kelp2", 16},
+                {"kelp3", 8},
+                {"kelp4", 8},
+                {"kelp5", 8},
+                {"newPinwheel", 2},
+                {"newPinwheel2", 8},
+            },
+        .bulkOf = bulkOf,
     };
 }
 

@@ -60,7 +60,17 @@ Size Font::measure(const std::string& text, float size) {
 
 SDL_Surface* Font::rasterise(const std::string& text, float pixelSize, TextLayer layer) {
     const int pixels = std::max(1, static_cast<int>(std::lround(pixelSize * letterScale)));
-    return TTF_RenderUTF8_Blended(faces_->at(pixels, layer), text.c_str(), {255, 255, 255, 255});
+    TTF_Font* face = faces_->at(pixels, layer);
+    // A blank, or any text a pixel tall, may have no width, and SDL_ttf cannot draw that.
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &width, &height) == 0 && (width <= 0 || height <= 0)) {
+        return nullptr;
+    }
+    SDL_Surface* letters = TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, 255});
+    if (letters == nullptr)
+        throw std::runtime_error(std::string("cannot draw text: ") + TTF_GetError());
+    return letters;
 }
 
 void Fonts::add(const std::string& name, const Path& file) {

@@ -24,8 +24,9 @@ public:
     /// The box of one line of text, in logical units.
     Size measure(const std::string& text, float size);
 
-    /// White letters, `pixelSize` being the text's size times the pixels to a unit.
-    /// The caller frees the surface.
+    /// White letters, `pixelSize` being the text's size times the pixels to a unit. The caller
+    /// frees the surface. None where the text has no width at that size, as a blank has in a tiny
+    /// window; throws if it cannot be drawn.
     SDL_Surface* rasterise(const std::string& text, float pixelSize, TextLayer layer);
 
 private:

@@ -203,6 +203,7 @@ void Renderer::drawText(Font& font, const std::string& text, float size, TextLay
                         const Transform& toPixels, Colour colour) {
     if (text.empty() || colour.alpha == 0) return;
     const auto& entry = textures_->text(font, text, size * pixelsPerUnit_, layer);
+    if (entry.size.width == 0 || entry.size.height == 0) return;
     const Size units{entry.size.width / pixelsPerUnit_, entry.size.height / pixelsPerUnit_};
     drawTexture(entry, units, toPixels, colour);
 }

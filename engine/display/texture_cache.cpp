@@ -29,12 +29,11 @@ const TextureCache::Entry& TextureCache::text(Font& font, const std::string& tex
     // Found without copying the text, which may be too long to copy without allocating.
     auto found = texts_.find(std::tuple{&font, pixelSize, layer, std::string_view(text)});
     if (found == texts_.end()) {
-        found =
-            texts_
-                .emplace(
-                    std::tuple{&font, pixelSize, layer, text},
-                    upload(*require(font.rasterise(text, pixelSize, layer), "cannot draw text")))
-                .first;
+        const SdlPointer<SDL_Surface> letters(font.rasterise(text, pixelSize, layer));
+        found = texts_
+                    .emplace(std::tuple{&font, pixelSize, layer, text},
+                             letters ? upload(*letters) : Entry{.serial = ++uploads_})
+                    .first;
     }
     found->second.lastUsed = drawnFrames_;
     return found->second;

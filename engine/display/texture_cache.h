@@ -28,6 +28,7 @@ public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     const Entry& picture(const Picture& picture, bool doubleSize);
+    /// Of no size where the text has no width at that size.
     const Entry& text(Font& font, const std::string& text, float pixelSize, TextLayer layer);
 
     /// Once per drawn frame: drops old texts, and the pictures that have waited longest while

@@ -8,6 +8,10 @@ namespace gullywump {
 namespace {
 
 constexpr int poolCheckTicks = 301;
+// Each gust sends a crab to every point while there are fewer than `below`, so these bound the
+// crabs that a level can gather, at twice what any level that ships asks for.
+constexpr int mostCrabsWanted = 16;
+constexpr std::size_t mostCrabPoints = 4;
 constexpr int poolStock = 2;
 
 void sendCrab(LevelScene& level, Vec2 at) {
@@ -18,9 +22,14 @@ void sendCrab(LevelScene& level, Vec2 at) {
 
 void readCrabRespawn(Fields& fields, LevelSetup& setup) {
     fields.table("crabRespawn", [&](Fields& respawn) {
-        const int threshold = respawn.get<int>("below");
+        const int threshold = respawn.getBetween("below", 1, mostCrabsWanted);
         std::vector<Vec2> points;
-        respawn.tables("points", [&](Fields& point) { points.push_back(readPlace(point)); });
+        respawn.tables("points", [&](Fields& point) {
+            if (points.size() == mostCrabPoints) {
+                respawn.fail("points", "may hold at most " + std::to_string(mostCrabPoints));
+            }
+            points.push_back(readPlace(point));
+        });
         if (points.empty()) respawn.fail("points", "is missing");
 
         addAtEachNewGust(fields, "crabRespawn", setup, [=](LevelScene& level) {

@@ -232,5 +232,19 @@ TEST_P(Drawing, TextFillsItsBoxAtEveryResolution) {
     }
 }
 
+TEST_P(Drawing, TextWithNoWidthInATinyWindowIsLeftOut) {
+    engine.stage.fonts.add("font", displayFontFile());
+    newText(content, " ", {240, 50}, {.font = "font", .size = 25});
+    newText(content, "HHHH", {240, 160}, {.font = "font", .size = 40, .colour = red});
+    for (const auto& [width, height] : {std::pair{1, 1}, {80, 53}, {3, 500}}) {
+        Snapshot tiny = picture(width, height);
+        EXPECT_NO_THROW(tiny.renderer().drawStage(engine.stage, 1)) << width << " x " << height;
+    }
+    Snapshot& window = draw();
+    int inked = 0;
+    for (int x = 140; x < 340; ++x) inked += shows(window, x, 160, red) ? 1 : 0;
+    EXPECT_GT(inked, 20);
+}
+
 }  // namespace
 }  // namespace gullywump

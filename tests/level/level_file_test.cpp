@@ -73,6 +73,16 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
         setting(R"(urchinRespawn = ["log"])", "must name a newUrchin"),
         setting(R"(urchinRespawn = ["spike"])", "'urchinRespawn' needs a gustCurrent"),
         setting("crabRespawn = { below = 2 }", "'points' is missing"),
+        {"#setting", "gustCurrent = 4\ncrabRespawn = { below = 17, points = [{ x = 0, y = 0 }] }",
+         8, "'below' must be from 1 to 16"},
+        {"#setting",
+         "gustCurrent = 4\ncrabRespawn = { below = 4, points = [{ x = 0, y = 0 }, { x = 0, y = 0 "
+         "}, { x = 0, y = 0 }, { x = 0, y = 0 }, { x = 0, y = 0 }] }",
+         8, "'points' may hold at most 4"},
+        {"\"blorbert\", x = 0", "\"blorbert\", x = -1276", 9,
+         "'x' must lie from -1275 to 1200, in the water"},
+        {"\"blorbert\", x = 0, y = 0", "\"blorbert\", x = 0, y = 383", 9,
+         "'y' must lie from -211 to 382, in the water"},
         placement(R"(make = "newWhale")", "'make' names no constructor: newWhale"),
         placement(R"(make = "newJellyFish", ID = "blorbert")", "'ID' is taken: blorbert"),
         placement(R"(make = "newCoral", coralType = "J")", "must be one of the letters ABCDEFGHI"),
@@ -99,7 +109,12 @@ TEST(LevelFile, HoldsAtMostSoManyPlacements) {
     for (const std::size_t rocks : {mostPlacements - 4, mostPlacements - 3}) {
         std::string text(soundLevel);
         std::string crowd;
-        for (std::size_t i = 0; i < rocks; ++i) crowd += "{ make = \"newRock\", x = 0, y = 0 },\n";
+        // Apart, so as to crowd no spot.
+        for (std::size_t i = 0; i < rocks; ++i) {
+            crowd += "{ make = \"newSeaWeed\", x = " +
+                     std::to_string(static_cast<int>(i % 60) * 50 - 1500) +
+                     ", y = " + std::to_string(static_cast<int>(i / 60) * 50 - 400) + " },\n";
+        }
         std::ofstream(file) << text.replace(text.find("#placement"), 10, crowd);
         if (rocks + 4 == mostPlacements) {
             EXPECT_EQ(readLevelFile(file, vocabulary, captionFolder).placements.size(),
@@ -107,6 +122,88 @@ TEST(LevelFile, HoldsAtMostSoManyPlacements) {
         } else {
             EXPECT_THAT([&] { readLevelFile(file, vocabulary, captionFolder); },
                         ThrowsMessage<DataError>(HasSubstr(":8: 'placements' may hold at most")));
+        }
+    }
+}
+
+/// Piled on one spot, or many of the costliest kinds, bodies take a frame seconds to solve.
+TEST(LevelFile, HoldsNoMoreThanAFrameCanCarry) {
+    struct Case {
+        std::string what;
+        std::size_t most;
+        std::function<std::string(std::size_t)> nth;
+        std::string reason;
+    };
+    const auto spread = [](const char* kind) {
+        return [=](std::size_t i) {
+            return std::string("{ make = \"") + kind +
+                   "\", x = " + std::to_string(static_cast<int>(i) * 100 - 1000) + ", y = 200 },\n";
+        };
+    };
+    // A crowd beside a crowd: the last comes near only the second's middle, which it overfills.
+    const auto besideACrowd = [](std::size_t i) {
+        const int x = i < 15 ? 300 : i == 15 ? 330 : 360;
+        return "{ make = \"newRock\", x = " + std::to_string(x) + ", y = 200 },\n";
+    };
+    const auto pebble = [](double x, double y) {
+        return "{ make = \"newRock\", ptype = \"dynamic\", x = " + std::to_string(x) +
+               ", y = " + std::to_string(y) + " },\n";
+    };
+    const auto apart = [](const char* kind) {
+        return [=](std::size_t i) {
+            return std::string("{ make = \"") + kind + "\", ptype = \"dynamic\", x = " +
+                   std::to_string(static_cast<int>(i % 20) * 160 - 1600) +
+                   ", y = " + std::to_string(static_cast<int>(i / 20) * 160) + " },\n";
+        };
+    };
+    const auto onARing = [&](std::size_t i) {
+        const double angle = static_cast<double>(i) * 0.37;
+        return pebble(300 + 70 * std::cos(angle), 200 + 70 * std::sin(angle));
+    };
+    const Case cases[] = {
+        {"giant clams", 8, spread("newGiantClam"), "'make' may make at most 8 of newGiantClam"},
+        {"pinwheels", 2, spread("newPinwheel"), "'make' may make at most 2 of newPinwheel"},
+        {"rocks on one spot", crowds[0].most,
+         [](std::size_t) { return std::string("{ make = \"newRock\", x = 300, y = 200 },\n"); },
+         "'x' crowds more than 16 placements within 40 units"},
+        {"twigs on one spot", crowds[1].most,
+         [](std::size_t) { return std::string("{ make = \"newTwig\", x = 300, y = 200 },\n"); },
+         "'x' crowds more than 8 moving placements within 40 units"},
+        {"giant clams side by side", crowds[3].most,
+         [](std::size_t i) {
+             return "{ make = \"newGiantClam\", x = " + std::to_string(300 + 30 * i) +
+                    ", y = 200 },\n";
+         },
+         "'x' crowds more than 4 large moving placements within 150 units"},
+        {"rocks beside a crowd", crowds[0].most, besideACrowd, "'x' crowds more than 16"},
+        // The level holds four that move already, the log among them large: the hero, the log,
+        // the twig and the urchin.
+        {"pebbles apart", mostMoving - 4, apart("newRock"),
+         "'make' makes more than 64 moving placements in a level"},
+        {"logs apart", mostLarge - 1, apart("newLog"),
+         "'make' makes more than 16 large moving placements in a level"},
+        {"pebbles on a ring", crowds[2].most, onARing,
+         "'x' crowds more than 16 moving placements within 150 units"},
+    };
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "crowded.toml";
+    const LevelVocabulary vocabulary = fullVocabulary(findDataFolder());
+    const Path captionFolder = findDataFolder() / "sites/captions";
+    for (const auto& [what, most, nth, reason] : cases) {
+        SCOPED_TRACE(what);
+        for (const std::size_t count : {most, most + 1}) {
+            std::string text(soundLevel);
+            std::string crowd;
+            for (std::size_t i = 0; i < count; ++i) crowd += nth(i);
+            std::ofstream(file) << text.replace(text.find("#placement"), 10, crowd);
+            const auto read = [&] { return readLevelFile(file, vocabulary, captionFolder); };
+            if (count == most) {
+                EXPECT_EQ(read().placements.size(), 4 + most);
+            } else {
+                const std::string line = ":" + std::to_string(13 + most) + ": ";
+                EXPECT_THAT(read,
+                            ThrowsMessage<DataError>(AllOf(HasSubstr(line), HasSubstr(reason))));
+            }
         }
     }
 }
