@@ -23,6 +23,19 @@ OpaqueHull OpaqueHull::whole(Size size) {
             .differenceHigh = size.width};
 }
 
+OpaqueHull OpaqueHull::smoothed(Size size) const {
+    if (right <= left) return *this;  // Nothing shows, however it is filtered.
+    const OpaqueHull picture = whole(size);
+    return {.left = std::max(left - 0.5F, picture.left),
+            .right = std::min(right + 0.5F, picture.right),
+            .top = std::max(top - 0.5F, picture.top),
+            .bottom = std::min(bottom + 0.5F, picture.bottom),
+            .sumLow = std::max(sumLow - 1, picture.sumLow),
+            .sumHigh = std::min(sumHigh + 1, picture.sumHigh),
+            .differenceLow = std::max(differenceLow - 1, picture.differenceLow),
+            .differenceHigh = std::min(differenceHigh + 1, picture.differenceHigh)};
+}
+
 bool OpaqueHull::liesBeyond(const Box& area, Size texels, const SDL_FRect& place,
                             float degrees) const {
     const Vec2 along{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};

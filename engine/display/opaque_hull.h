@@ -20,6 +20,10 @@ struct OpaqueHull {
     /// The whole of a picture of `size` texels.
     static OpaqueHull whole(Size size);
 
+    /// Grown by what a smooth (bilinear) filter carries beyond it: half a texel each way, within
+    /// the picture of `size` texels, as the filter clamps to the picture's edge.
+    OpaqueHull smoothed(Size size) const;
+
     /// Whether the hull lies wholly beyond `area` once the picture of `texels` is drawn over
     /// `place` and turned about its centre.
     bool liesBeyond(const Box& area, Size texels, const SDL_FRect& place, float degrees) const;

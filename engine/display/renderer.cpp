@@ -10,7 +10,7 @@ namespace {
 
 constexpr float doubleSizeFrom = 1.8F;  // Pixels to a unit.
 
-// How far past a picture's place or a shape's corners a smooth filter or a faded edge may reach.
+// How far past a shape's corners, or a picture's place on whole pixels, its faded edge may reach.
 constexpr float reachOfEdges = 1;
 
 SDL_Vertex vertex(Vec2 at, Colour colour) {
@@ -186,7 +186,8 @@ void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixe
     const bool isSharp =
         degrees == 0 && isWhole(width, pixels.width) && isWhole(height, pixels.height);
     if (isSoftware_ || isSharp) place = snapped(place);
-    if (isInFrame_ && entry.opaque.liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees))
+    if (isInFrame_ && (isSharp ? entry.opaque : entry.opaque.smoothed(pixels))
+                          .liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees))
         return;
     drawing_->picture({entry.texture.get(), entry.pixels.get(), entry.blends, entry.serial}, place,
                       degrees, tint, isSharp);
