@@ -23,19 +23,21 @@ public:
     BandedPainting& operator=(const BandedPainting&) = delete;
 
     /// Calls `paint(painter)` once for each band of the canvas's rows, with a painter that keeps to
-    /// them, and returns when all are painted. `paint` may run on several threads at once.
+    /// them, and returns when all are painted. `paint` may run on several threads at once, and
+    /// must not throw, as the painter never does: a band left half done would leave the others
+    /// painting with what has gone, so a throw ends the program.
     template <class Paint>
     void operator()(SDL_Surface& canvas, const Paint& paint) {
         run(
             canvas,
-            [](const void* context, Painter& painter) {
+            [](const void* context, Painter& painter) noexcept {
                 (*static_cast<const Paint*>(context))(painter);
             },
             &paint);
     }
 
 private:
-    using Job = void (*)(const void* context, Painter& painter);
+    using Job = void (*)(const void* context, Painter& painter) noexcept;
     struct Worker;
 
     /// How many bands a canvas of this size is painted in, and on how many threads, the caller's

@@ -14,9 +14,6 @@ namespace {
 
 using namespace painting;
 
-// Run for every pixel, so inlined whatever the compiler would choose.
-#define PER_PIXEL [[gnu::always_inline]] inline
-
 constexpr std::uint32_t opaque = 0xFF000000;
 
 /// Paints colours with straight (not premultiplied) alpha over the canvas, the "over" blend

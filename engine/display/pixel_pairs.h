@@ -5,41 +5,44 @@
 
 // Two pixels at a time in 16-bit lanes, for the painter's blending and sampling.
 
+// Run for every pixel, so inlined whatever the compiler would choose.
+#define PER_PIXEL [[gnu::always_inline]] inline
+
 namespace gullywump::painting {
 
 /// Two pixels, a channel in each 16 bits, for arithmetic on all eight channels at once.
 using Pair = std::uint16_t __attribute__((vector_size(16)));
 using PairBytes = std::uint8_t __attribute__((vector_size(8)));
 
-[[gnu::always_inline]] inline Pair widen(const std::uint32_t* two) {
+PER_PIXEL Pair widen(const std::uint32_t* two) {
     PairBytes bytes;
     std::memcpy(&bytes, two, sizeof bytes);
     return __builtin_convertvector(bytes, Pair);
 }
 
-[[gnu::always_inline]] inline void store(Pair pair, std::uint32_t* two) {
+PER_PIXEL void store(Pair pair, std::uint32_t* two) {
     const auto bytes = __builtin_convertvector(pair, PairBytes);
     std::memcpy(two, &bytes, sizeof bytes);
 }
 
 /// x / 255, rounded, in each lane, for any x up to 255 × 255.
-[[gnu::always_inline]] inline Pair divide255(Pair x) {
+PER_PIXEL Pair divide255(Pair x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
 
 /// A Pair of `one` in each lane of the first pixel and `other` in each of the second.
-[[gnu::always_inline]] inline Pair eachOf(std::int64_t one, std::int64_t other) {
+PER_PIXEL Pair eachOf(std::int64_t one, std::int64_t other) {
     const auto a = static_cast<std::uint16_t>(one);
     const auto b = static_cast<std::uint16_t>(other);
     return Pair{a, a, a, a, b, b, b, b};
 }
 
 /// The first texel of each of two Pairs, and the second.
-[[gnu::always_inline]] inline Pair firsts(Pair one, Pair other) {
+PER_PIXEL Pair firsts(Pair one, Pair other) {
     return __builtin_shufflevector(one, other, 0, 1, 2, 3, 8, 9, 10, 11);
 }
-[[gnu::always_inline]] inline Pair seconds(Pair one, Pair other) {
+PER_PIXEL Pair seconds(Pair one, Pair other) {
     return __builtin_shufflevector(one, other, 4, 5, 6, 7, 12, 13, 14, 15);
 }
 

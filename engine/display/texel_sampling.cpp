@@ -5,9 +5,6 @@
 namespace gullywump::painting {
 namespace {
 
-// Run for every pixel, so inlined whatever the compiler would choose.
-#define PER_PIXEL [[gnu::always_inline]] inline
-
 /// Bilinear sampling of straight (not premultiplied) colours, as GL filters a texture: the picture
 /// at a point between four texels, from `near` the nearest above and to the left, mixed first
 /// down, `down` out of 256 toward the row below, then `across` toward the column to the right. On

@@ -93,8 +93,8 @@ const std::vector<Budget> budgets{
     {"burst", "worst/median", 10},
     {"build_level", "slowest_in_frames", 3},
     {"draw/", "allocations", 0.5},
-    // The screenful is a small picture scaled up to the window, which costs a third of what it did
-    // before scaled pictures were mixed along their rows, so 10 guard what 3 did then.
+    // The screenful is a small picture scaled up to the window, which the painter mixes along its
+    // rows: here about a third of a frame of the busiest level.
     {"draw/scn_level", "cpu/screenful", 10},
     {"draw/" + std::string(homeScene), "cpu/screenful", 1.5},
     {"still/paused", "cores", 0.1},
