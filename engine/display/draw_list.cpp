@@ -117,8 +117,12 @@ void DrawList::submit(SDL_Renderer& target) {
 }
 
 void DrawList::paintUnsent(Painter& target) const {
+    if (!isCleared_) {
+        // All the canvas, as a graphics card clears it.
+        target.clip(nullptr);
+        target.fill(backdrop_);
+    }
     target.clip(isClipped_ ? &clip_ : nullptr);
-    if (!isCleared_) target.fill(backdrop_);
     for (std::size_t i = submitted_; i < commands_.size(); ++i) {
         const Command& command = commands_[i];
         if (command.isShapes()) {

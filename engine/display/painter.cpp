@@ -138,10 +138,13 @@ struct TexelMapping {
     double vAt = 0;
 };
 
-/// The run of a row's pixels [start, end) whose centres land within a picture, and its first
-/// pixel's texel coordinates, 16.16, as a sampler reads them.
+/// The run of a row's pixels [start, end) within the clip whose centres land within a picture, and
+/// the texel coordinates, 16.16, as a sampler reads them, of the pixel `origin` where the row's
+/// walk begins: the picture's own first pixel of the row, or the canvas's first column if that lies
+/// further left. A clip then changes no pixel's sample.
 struct Span {
     int y;
+    int origin;
     int start;
     int end;
     std::int64_t u;
@@ -157,16 +160,23 @@ std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& c
     const double centre = y + 0.5;
     const double uOffset = mapping.uY * centre + mapping.uAt;
     const double vOffset = mapping.vY * centre + mapping.vAt;
-    double first = clip.x;
-    double end = clip.x + clip.w;
+    // Not far beyond the canvas's left edge, as each step's rounding adds up along the walk.
+    double first = 0;
+    double end = far;
     narrow(mapping.uX, uOffset, texelsAcross, first, end);
     narrow(mapping.vX, vOffset, texelsDown, first, end);
-    if (first >= end) return std::nullopt;
+    const double start = std::max<double>(first, clip.x);
+    end = std::min<double>(end, clip.x + clip.w);
+    if (start >= end) return std::nullopt;
     const double u = std::clamp(mapping.uX * (first + 0.5) + uOffset, -1.0, texelsAcross + 1.0);
     const double v = std::clamp(mapping.vX * (first + 0.5) + vOffset, -1.0, texelsDown + 1.0);
-    return Span{
-        y,        static_cast<int>(first), static_cast<int>(end), fixed(u - half), fixed(v - half),
-        half == 0};
+    return Span{y,
+                static_cast<int>(first),
+                static_cast<int>(start),
+                static_cast<int>(end),
+                fixed(u - half),
+                fixed(v - half),
+                half == 0};
 }
 
 /// An edge from `a` to the lower `b`. Both triangles beside an edge make it from the same ends in
@@ -220,19 +230,20 @@ Painter::Painter(SDL_Surface& canvas, int firstRow, int endRow)
       endRow_(std::clamp(endRow, firstRow_, canvas.h)), clip_{0, firstRow_, width_,
                                                               endRow_ - firstRow_} {}
 
-void Painter::clip(const SDL_Rect* clip) {
+bool Painter::clip(const SDL_Rect* clip) {
     const SDL_Rect whole{0, firstRow_, width_, endRow_ - firstRow_};
     if (clip == nullptr) {
         clip_ = whole;
     } else if (!SDL_IntersectRect(clip, &whole, &clip_)) {
         clip_ = {};
     }
+    return clip_.w > 0 && clip_.h > 0;
 }
 
 void Painter::fill(Colour colour) {
     const std::uint32_t pixel = opaque | static_cast<std::uint32_t>(colour.red) << 16 |
                                 static_cast<std::uint32_t>(colour.green) << 8 | colour.blue;
-    for (int y = firstRow_; y < endRow_; ++y) std::fill_n(row(y), width_, pixel);
+    for (int y = clip_.y; y < clip_.y + clip_.h; ++y) std::fill_n(row(y) + clip_.x, clip_.w, pixel);
 }
 
 void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
@@ -309,8 +320,8 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
                 const int start = std::max(x, span.start);
                 const int length = std::min(x + stretch, span.end) - start;
                 if (length <= 0) continue;
-                const Walk along{span.u + (start - span.start) * du,
-                                 span.v + (start - span.start) * dv, du, dv, length};
+                const Walk along{span.u + (start - span.origin) * du,
+                                 span.v + (start - span.origin) * dv, du, dv, length};
                 if (span.isOnTexels) {
                     sampleNearest(source, along, samples);
                 } else if (isAlongRows) {
@@ -387,7 +398,7 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
     const Edge longSide(high, low);
     const Edge upperSide(high, middle);
     const Edge lowerSide(middle, low);
-    std::uint32_t colours[stretch];
+    std::uint32_t colours[stretch + 1];  // A pair's second may fall one past the stretch.
     for (int y = top; y < bottom; ++y) {
         const double centre = y + 0.5;
         const double longEdge = longSide.crossing(centre);
@@ -395,17 +406,23 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
             centre < middle.y ? upperSide.crossing(centre) : lowerSide.crossing(centre);
         const double left = isLongEdgeRight ? shortEdge : longEdge;
         const double right = isLongEdgeRight ? longEdge : shortEdge;
-        const int start = static_cast<int>(std::max<double>(clip_.x, std::ceil(left - 0.5)));
-        const int end =
-            static_cast<int>(std::min<double>(clip_.x + clip_.w, std::ceil(right - 0.5)));
-        if (start >= end) continue;
+        // The stretches begin at the triangle's own edge, whatever the clip, so that a clip changes
+        // no pixel's colour.
+        const double edge = std::ceil(left - 0.5);
+        const int end = static_cast<int>(std::ceil(right - 0.5));
+        const int clipEnd = std::min(clip_.x + clip_.w, end);
+        if (std::max<double>(clip_.x, edge) >= clipEnd) continue;
+        const int start = static_cast<int>(edge);
+        const int skipped = std::max(0, clip_.x - start) / stretch * stretch;
 
         // Two pixels at a time, each channel in 8.8 fixed point, a half added for rounding, from
         // its exact value at the start of each stretch. Every centre painted lies within the
         // triangle, so its value within the corners'; should rounding carry the far end of the
         // stretch beyond 0 to 255, the step is made to land on it.
-        for (int x = start; x < end; x += stretch) {
+        for (int x = start + skipped; x < clipEnd; x += stretch) {
             const int length = std::min(stretch, end - x);
+            const int from = std::max(0, clip_.x - x);
+            const int to = std::min(length, clipEnd - x);
             Pair value;
             Pair step;
             for (int k = 0; k < 4; ++k) {
@@ -422,12 +439,12 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
                     if (reach < 0 || reach >= 256 * 256)
                         across = (at(x + length - 1) - first) / (length - 1);
                 }
-                value[k] = static_cast<std::uint16_t>(first);
-                value[k + 4] = static_cast<std::uint16_t>(first + across);
+                value[k] = static_cast<std::uint16_t>(first + across * from);
+                value[k + 4] = static_cast<std::uint16_t>(first + across * (from + 1));
                 step[k] = step[k + 4] = static_cast<std::uint16_t>(2 * across);
             }
-            for (int i = 0; i < length; i += 2, value += step) store(value >> 8, colours + i);
-            paintRun<true, false>(colours, row(y) + x, length, Pair{});
+            for (int i = from; i < to; i += 2, value += step) store(value >> 8, colours + i);
+            paintRun<true, false>(colours + from, row(y) + x + from, to - from, Pair{});
         }
     }
 }

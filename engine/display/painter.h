@@ -23,10 +23,11 @@ public:
     /// that painters of other rows may paint beside it at once.
     Painter(SDL_Surface& canvas, int firstRow, int endRow);
 
-    /// Later drawing stays within `clip`, or anywhere on the canvas when it is null.
-    void clip(const SDL_Rect* clip);
+    /// Later drawing stays within `clip`, or anywhere on the canvas when it is null. Says whether
+    /// any of the canvas is left to paint, within the rows of its own.
+    bool clip(const SDL_Rect* clip);
 
-    /// The whole canvas, whatever the clip, like SDL_RenderClear.
+    /// All the canvas within the clip.
     void fill(Colour colour);
 
     /// Like SDL_RenderCopyExF(renderer, texture, nullptr, &place, degrees, nullptr, SDL_FLIP_NONE)

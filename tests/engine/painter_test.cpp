@@ -112,8 +112,8 @@ TEST(Painter, PaintsPicturesAsSdlsSoftwareRendererDoes) {
         const auto picture = pattern(24, 16, drawn.hasAlpha);
         const auto painted = surface(60, 40, SDL_PIXELFORMAT_RGB888);
         Painter painter(*painted);
-        painter.clip(drawn.clip);
         painter.fill(grey);
+        painter.clip(drawn.clip);
         painter.picture(*picture, drawn.blends, drawn.place, drawn.degrees, drawn.tint,
                         drawn.isSharp);
 
