@@ -1,7 +1,11 @@
 #include "engine/display/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
+#include "engine/display/changed_area.h"
 #include "engine/display/painter.h"
 
 namespace gullywump {
@@ -17,11 +21,28 @@ bool operator==(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+/// How far ahead in each list a lost match is looked for, past entries that came or went.
+constexpr std::size_t lookAhead = 16;
+
+/// Beyond this, the painter paints nothing.
+constexpr double far = 1 << 24;
+
+/// The pixels that may be painted within [left, right) × [top, bottom), with a pixel to spare for
+/// rounding; none for a place that is no number, which paints nothing.
+SDL_Rect pixelsWithin(double left, double top, double right, double bottom) {
+    if (!(left <= right && top <= bottom)) return {};
+    const auto edge = [](double at) { return static_cast<int>(std::clamp(at, -far, far)); };
+    const int x = edge(std::floor(left) - 1);
+    const int y = edge(std::floor(top) - 1);
+    return {x, y, edge(std::ceil(right) + 1) - x, edge(std::ceil(bottom) + 1) - y};
+}
+
 }  // namespace
 
 bool DrawList::Command::operator==(const Command& other) const {
     return texture == other.texture && place == other.place && degrees == other.degrees &&
-           tint == other.tint && isSharp == other.isSharp && firstIndex == other.firstIndex &&
+           tint == other.tint && isSharp == other.isSharp && firstCorner == other.firstCorner &&
+           cornerCount == other.cornerCount && firstIndex == other.firstIndex &&
            indexCount == other.indexCount;
 }
 
@@ -43,6 +64,7 @@ void DrawList::carryOn() {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    places_.clear();
     submitted_ = 0;
     isCleared_ = true;
 }
@@ -59,9 +81,10 @@ DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners
     vertices_.resize(firstCorner + corners);
     indices_.resize(firstIndex + triangleCorners);
 
-    const bool joinsLast = commands_.size() > submitted_ && commands_.back().isShapes();
-    if (!joinsLast) commands_.push_back({.firstIndex = static_cast<int>(firstIndex)});
-    commands_.back().indexCount += static_cast<int>(triangleCorners);
+    commands_.push_back({.firstCorner = static_cast<int>(firstCorner),
+                         .cornerCount = static_cast<int>(corners),
+                         .firstIndex = static_cast<int>(firstIndex),
+                         .indexCount = static_cast<int>(triangleCorners)});
     return {{vertices_.begin() + static_cast<long>(firstCorner), corners},
             {indices_.begin() + static_cast<long>(firstIndex), triangleCorners},
             static_cast<int>(firstCorner)};
@@ -70,9 +93,7 @@ DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners
 void DrawList::withdraw(const Shape& shape) {
     vertices_.resize(static_cast<std::size_t>(shape.first));
     indices_.resize(indices_.size() - shape.triangles.size());
-    Command& run = commands_.back();
-    run.indexCount -= static_cast<int>(shape.triangles.size());
-    if (run.indexCount == 0) commands_.pop_back();
+    commands_.pop_back();
 }
 
 bool DrawList::operator==(const DrawList& other) const {
@@ -98,12 +119,19 @@ void DrawList::submit(SDL_Renderer& target) {
         SDL_RenderClear(&target);
         SDL_RenderSetClipRect(&target, isClipped_ ? &clip_ : nullptr);
     };
+    const std::size_t from = submitted_;
     sendNew(clear, [&](const Command& command) {
         SDL_Texture* texture = command.texture.texture;
-        if (command.isShapes()) {
+        if (command.isShape()) {
+            // Drawn in one call with the shapes that follow it, whose triangles follow its own.
+            const auto at = static_cast<std::size_t>(&command - commands_.data());
+            if (at > from && commands_[at - 1].isShape()) return;
+            int indexCount = 0;
+            for (std::size_t i = at; i < commands_.size() && commands_[i].isShape(); ++i)
+                indexCount += commands_[i].indexCount;
             SDL_RenderGeometry(&target, nullptr, vertices_.data(),
                                static_cast<int>(vertices_.size()),
-                               indices_.data() + command.firstIndex, command.indexCount);
+                               indices_.data() + command.firstIndex, indexCount);
             return;
         }
         // Every texture keeps its smooth filter, which texel for pixel is as sharp. Changing it
@@ -116,6 +144,16 @@ void DrawList::submit(SDL_Renderer& target) {
     });
 }
 
+void DrawList::paint(Painter& target, const Command& command) const {
+    if (command.isShape()) {
+        target.triangles(vertices_, {indices_.data() + command.firstIndex,
+                                     static_cast<std::size_t>(command.indexCount)});
+    } else {
+        target.picture(*command.texture.pixels, command.texture.blends, command.place,
+                       command.degrees, command.tint, command.isSharp);
+    }
+}
+
 void DrawList::paintUnsent(Painter& target) const {
     if (!isCleared_) {
         // All the canvas, as a graphics card clears it.
@@ -123,16 +161,112 @@ void DrawList::paintUnsent(Painter& target) const {
         target.fill(backdrop_);
     }
     target.clip(isClipped_ ? &clip_ : nullptr);
-    for (std::size_t i = submitted_; i < commands_.size(); ++i) {
-        const Command& command = commands_[i];
-        if (command.isShapes()) {
-            target.triangles(vertices_, {indices_.data() + command.firstIndex,
-                                         static_cast<std::size_t>(command.indexCount)});
-        } else {
-            target.picture(*command.texture.pixels, command.texture.blends, command.place,
-                           command.degrees, command.tint, command.isSharp);
+    for (std::size_t i = submitted_; i < commands_.size(); ++i) paint(target, commands_[i]);
+}
+
+void DrawList::paintWithin(Painter& target, const ChangedArea& area) const {
+    for (const SDL_Rect& part : area.parts()) {
+        // The parts lie within the clip.
+        if (!target.clip(&part)) continue;
+        target.fill(backdrop_);
+        for (std::size_t i = 0; i < commands_.size(); ++i) {
+            if (SDL_HasIntersection(&places_[i], &part)) paint(target, commands_[i]);
         }
     }
+}
+
+SDL_Rect DrawList::placeOf(const Command& command) const {
+    if (command.isShape()) {
+        if (command.cornerCount == 0) return {};
+        const auto corners =
+            std::span(vertices_).subspan(static_cast<std::size_t>(command.firstCorner),
+                                         static_cast<std::size_t>(command.cornerCount));
+        const auto [left, right] = std::ranges::minmax(
+            corners, {}, [](const SDL_Vertex& corner) { return corner.position.x; });
+        const auto [top, bottom] = std::ranges::minmax(
+            corners, {}, [](const SDL_Vertex& corner) { return corner.position.y; });
+        return pixelsWithin(left.position.x, top.position.y, right.position.x, bottom.position.y);
+    }
+    const SDL_FRect& place = command.place;
+    const double radians = command.degrees * std::numbers::pi / 180;
+    const double cosine = std::abs(std::cos(radians));
+    const double sine = std::abs(std::sin(radians));
+    // Turned about its centre.
+    const double halfWidth = (cosine * place.w + sine * place.h) / 2;
+    const double halfHeight = (sine * place.w + cosine * place.h) / 2;
+    const double centreX = place.x + place.w / 2.0;
+    const double centreY = place.y + place.h / 2.0;
+    return pixelsWithin(centreX - halfWidth, centreY - halfHeight, centreX + halfWidth,
+                        centreY + halfHeight);
+}
+
+bool DrawList::isAlike(const Command& mine, const DrawList& other, const Command& theirs) const {
+    if (!mine.isShape() || !theirs.isShape()) {
+        return mine.texture == theirs.texture && mine.place == theirs.place &&
+               mine.degrees == theirs.degrees && mine.tint == theirs.tint &&
+               mine.isSharp == theirs.isSharp;
+    }
+    if (mine.cornerCount != theirs.cornerCount || mine.indexCount != theirs.indexCount) {
+        return false;
+    }
+    const auto cornersOf = [](const DrawList& list, const Command& shape) {
+        return list.vertices_.data() + shape.firstCorner;
+    };
+    if (std::memcmp(cornersOf(*this, mine), cornersOf(other, theirs),
+                    static_cast<std::size_t>(mine.cornerCount) * sizeof(SDL_Vertex)) != 0) {
+        return false;
+    }
+    const int shift = theirs.firstCorner - mine.firstCorner;
+    return std::equal(indices_.begin() + mine.firstIndex,
+                      indices_.begin() + mine.firstIndex + mine.indexCount,
+                      other.indices_.begin() + theirs.firstIndex,
+                      [&](int my, int their) { return my + shift == their; });
+}
+
+void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
+    if (!(backdrop_ == last.backdrop_) || isClipped_ != last.isClipped_ ||
+        (isClipped_ && !SDL_RectEquals(&clip_, &last.clip_))) {
+        return area.coverAll();
+    }
+    places_.clear();
+    for (const Command& command : commands_) places_.push_back(placeOf(command));
+    const auto lastPlace = [&](std::size_t i) {
+        return last.places_.size() == last.commands_.size() ? last.places_[i]
+                                                            : last.placeOf(last.commands_[i]);
+    };
+
+    // Each entry matched with the next alike in the other list, so that what is painted in the
+    // same order over the same pixels stays as it was; the places of those unmatched change.
+    const std::vector<Command>& before = last.commands_;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    const auto isAlikeAt = [&](std::size_t mine, std::size_t theirs) {
+        return isAlike(commands_[mine], last, before[theirs]);
+    };
+    while (i < before.size() && j < commands_.size() && !area.isWhole()) {
+        if (isAlikeAt(j, i)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t went = 0;
+        std::size_t came = 0;
+        for (std::size_t k = 1; k <= lookAhead; ++k) {
+            if (i + k < before.size() && isAlikeAt(j, i + k)) {
+                went = k;
+                break;
+            }
+            if (j + k < commands_.size() && isAlikeAt(j + k, i)) {
+                came = k;
+                break;
+            }
+        }
+        if (went == 0 && came == 0) went = came = 1;  // Changed, or moved.
+        for (; went > 0; --went) area.add(lastPlace(i++));
+        for (; came > 0; --came) area.add(places_[j++]);
+    }
+    for (; i < before.size() && !area.isWhole(); ++i) area.add(lastPlace(i));
+    for (; j < commands_.size() && !area.isWhole(); ++j) area.add(places_[j]);
 }
 
 void DrawList::markSent() {

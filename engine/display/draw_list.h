@@ -8,6 +8,7 @@
 
 namespace gullywump {
 
+class ChangedArea;
 class Painter;
 
 /// One frame's drawing, held back until it is whole, so that a frame that shows just what the last
@@ -38,7 +39,7 @@ public:
     void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp);
 
     /// Room for a shape, which is drawn in one call with the shapes just before it. Its triangles
-    /// name corners from `first` on.
+    /// name its own corners, from `first` on.
     struct Shape {
         std::span<SDL_Vertex> corners;
         std::span<int> triangles;
@@ -50,28 +51,46 @@ public:
 
     bool operator==(const DrawList& other) const;
 
+    /// Adds to `area` where this frame, painted whole, may differ from `last`: the places of the
+    /// entries, pictures and shapes, that either has and the other has not, matched in order and
+    /// by what they show, wherever in the list they lie.
+    void findChanges(const DrawList& last, ChangedArea& area);
+
     /// Sends what has been drawn since the last call to `target`.
     void submit(SDL_Renderer& target);
 
     /// Paints what has been drawn since the last call to `markSent`, or to `submit`, and leaves it
     /// unsent: several painters, each keeping to rows of its own, may paint it at once.
     void paintUnsent(Painter& target) const;
+    /// Paints the frame within the parts of `area`, over the last frame, which the canvas shows
+    /// elsewhere: the pixels are those of `paintUnsent`. `findChanges` worked out `area`. Several
+    /// painters may paint it at once, as with `paintUnsent`.
+    void paintWithin(Painter& target, const ChangedArea& area) const;
     /// Takes all that has been drawn as sent.
     void markSent();
 
 private:
     struct Command {
-        Texture texture;  // None, of serial 0, for a run of shapes.
+        Texture texture;  // None, of serial 0, for a shape.
         SDL_FRect place{};
         float degrees = 0;
         Colour tint;
         bool isSharp = false;
+        int firstCorner = 0;
+        int cornerCount = 0;
         int firstIndex = 0;
         int indexCount = 0;
 
-        bool isShapes() const { return texture.serial == 0; }
+        bool isShape() const { return texture.serial == 0; }
         bool operator==(const Command& other) const;
     };
+
+    /// Whether `mine` shows just what `theirs`, of `other`, does, wherever their corners lie in
+    /// the lists.
+    bool isAlike(const Command& mine, const DrawList& other, const Command& theirs) const;
+    /// The pixels that `command` may paint.
+    SDL_Rect placeOf(const Command& command) const;
+    void paint(Painter& target, const Command& command) const;
 
     /// Calls `clear()` if the frame is yet to be cleared, then `draw(command)` for each command
     /// not yet sent.
@@ -83,6 +102,7 @@ private:
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Rect> places_;  // Each command's, once `findChanges` has worked them out.
     std::size_t submitted_ = 0;
     bool isCleared_ = false;
 };

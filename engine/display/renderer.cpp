@@ -1,6 +1,7 @@
 #include "engine/display/renderer.h"
 
 #include "engine/display/banded_painting.h"
+#include "engine/display/changed_area.h"
 #include "engine/display/draw_list.h"
 #include "engine/display/painter.h"
 #include "engine/display/texture_cache.h"
@@ -12,6 +13,13 @@ constexpr float doubleSizeFrom = 1.8F;  // Pixels to a unit.
 
 // How far past a shape's corners, or a picture's place on whole pixels, its faded edge may reach.
 constexpr float reachOfEdges = 1;
+
+/// A frame that changes more of what it can show than this is painted whole: parts would save
+/// little, and cost another pass over its entries each.
+constexpr double mostPaintedInParts = 0.5;
+
+/// Parts this small are painted on the caller's thread alone, as a frame this small is.
+constexpr long mostPixelsAlone = 1'000'000;
 
 SDL_Vertex vertex(Vec2 at, Colour colour) {
     return {{at.x, at.y}, {colour.red, colour.green, colour.blue, colour.alpha}, {}};
@@ -66,7 +74,7 @@ Renderer::Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* pictur
       textures_(std::make_unique<TextureCache>(target)),
       painting_(target == nullptr ? std::make_unique<BandedPainting>(bands) : nullptr),
       isSoftware_(target != nullptr && isSoftware(*target)), drawing_(std::make_unique<DrawList>()),
-      shown_(std::make_unique<DrawList>()) {
+      shown_(std::make_unique<DrawList>()), changed_(std::make_unique<ChangedArea>()) {
     drawing_->carryOn();
 }
 
@@ -89,15 +97,47 @@ SDL_Surface* Renderer::canvas() const {
     return window_ != nullptr ? SDL_GetWindowSurface(window_) : picture_;
 }
 
-void Renderer::submit() {
-    if (target_ != nullptr) return drawing_->submit(*target_);
+bool Renderer::submit(bool isWhole) {
+    if (target_ != nullptr) {
+        drawing_->submit(*target_);
+        return true;
+    }
     SDL_Surface* surface = canvas();
-    if (surface == nullptr || !Painter::canPaint(*surface)) return;
+    if (surface == nullptr || !Painter::canPaint(*surface)) return true;
+    const SDL_Rect bounds{static_cast<int>(seen_.left), static_cast<int>(seen_.top),
+                          static_cast<int>(seen_.size().width),
+                          static_cast<int>(seen_.size().height)};
+    changed_->reset(
+        bounds, static_cast<long>(mostPaintedInParts * static_cast<double>(bounds.w) * bounds.h));
+    // The canvas shows the last frame only if it is the one that was painted, at that size.
+    if (isWhole || surface != paintedOn_ || surface->w != paintedWidth_ ||
+        surface->h != paintedHeight_) {
+        changed_->coverAll();
+    } else {
+        drawing_->findChanges(*shown_, *changed_);
+        // What changed lies beyond what the frame can show.
+        if (!changed_->isWhole() && changed_->parts().empty()) return false;
+    }
+    paintedOn_ = surface;
+    paintedWidth_ = surface->w;
+    paintedHeight_ = surface->h;
     // Every picture is decoded and every text rendered while the frame was gathered, so the bands
     // only read what they share.
-    const auto paint = [&](Painter& painter) { drawing_->paintUnsent(painter); };
-    (*painting_)(*surface, paint);
+    if (changed_->isWhole()) {
+        (*painting_)(*surface, [&](Painter& painter) { drawing_->paintUnsent(painter); });
+        pixelsPainted_ += static_cast<long>(surface->w) * surface->h;
+    } else {
+        const auto paint = [&](Painter& painter) { drawing_->paintWithin(painter, *changed_); };
+        if (changed_->pixels() > mostPixelsAlone) {
+            (*painting_)(*surface, paint);
+        } else {
+            Painter painter(*surface);
+            paint(painter);
+        }
+        pixelsPainted_ += changed_->pixels();
+    }
     drawing_->markSent();
+    return true;
 }
 
 Transform Renderer::letterbox() const {
@@ -125,8 +165,8 @@ void Renderer::begin(const Transform& view, Colour backdrop, const SDL_Rect* cli
 
 bool Renderer::finish() {
     isInFrame_ = false;
-    const bool isNew = mustRedraw_ || !(*drawing_ == *shown_);
-    if (isNew) submit();
+    bool isNew = mustRedraw_ || !(*drawing_ == *shown_);
+    if (isNew) isNew = submit(mustRedraw_);
     std::swap(drawing_, shown_);
     // Within the last frame's clip, as the target is.
     drawing_->carryOn(*shown_);
@@ -159,8 +199,11 @@ bool Renderer::drawStage(const Stage& stage, float blend) {
 void Renderer::present() {
     if (target_ != nullptr) {
         SDL_RenderPresent(target_);
-    } else if (window_ != nullptr) {
+    } else if (window_ != nullptr && changed_->isWhole()) {
         SDL_UpdateWindowSurface(window_);
+    } else if (window_ != nullptr) {
+        const auto parts = changed_->parts();
+        SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
     }
 }
 

@@ -14,6 +14,7 @@ struct SDL_Rect;
 namespace gullywump {
 
 class BandedPainting;
+class ChangedArea;
 class DrawList;
 class TextureCache;
 
@@ -44,6 +45,10 @@ public:
     /// Shows what has been drawn.
     void present();
 
+    /// How many pixels the CPU has painted so far, where it paints: a frame that changes little
+    /// paints only where it does.
+    long pixelsPainted() const { return pixelsPainted_; }
+
     /// Draws any part of the tree over a plain colour, through any view of its parent's frame.
     void drawView(const Node& node, const Transform& view, Colour backdrop);
 
@@ -68,8 +73,9 @@ private:
     bool finish();
     /// `entry` is the texture cache's, and `size` is in units.
     void drawTexture(const auto& entry, Size size, const Transform& toPixels, Colour tint);
-    /// Sends what has been drawn since the last call.
-    void submit();
+    /// Sends what has been drawn since the last call; where the CPU paints a new frame, only
+    /// where it differs from the one shown, unless `isWhole`. Says whether any pixel may change.
+    bool submit(bool isWhole = true);
     /// What to paint on, if the CPU paints.
     SDL_Surface* canvas() const;
     /// A stroke through `count` cuts across it, each where it is and the way to its edge.
@@ -93,6 +99,11 @@ private:
     bool isInFrame_ = false;
     Box seen_;  // The pixels that this frame can show: the target's, within the clip.
     bool mustRedraw_ = true;
+    std::unique_ptr<ChangedArea> changed_;  // What the CPU painted last.
+    const SDL_Surface* paintedOn_ = nullptr;
+    int paintedWidth_ = 0;
+    int paintedHeight_ = 0;
+    long pixelsPainted_ = 0;
 };
 
 }  // namespace gullywump

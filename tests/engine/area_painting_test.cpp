@@ -2,8 +2,15 @@
 
 #include <cstring>
 #include <functional>
+#include <variant>
 
+#include "app/scene_names.h"
+#include "engine/display/banded_painting.h"
+#include "engine/display/changed_area.h"
+#include "engine/display/draw_list.h"
 #include "engine/display/painter.h"
+#include "engine/display/renderer.h"
+#include "tests/support/test_game.h"
 
 namespace gullywump {
 namespace {
@@ -105,6 +112,208 @@ TEST(AreaPainting, FillKeepsToTheClipAndTheRows) {
             const bool isInside = x >= 20 && x < 30 && y >= 10 && y < 30;
             ASSERT_EQ(pixelAt(*pixels, x, y), isInside ? 0U : 0xC8B478U) << x << ", " << y;
         }
+    }
+}
+
+/// What a frame draws, in order.
+struct Picture {
+    SDL_FRect place;
+    float degrees = 0;
+    bool isSharp = false;
+    int texels = 0;  ///< Which of the frames' pictures: the first is 31 by 19.
+};
+struct Shape {
+    Vec2 at;
+    Colour colour;
+    float reach = 9;  ///< From its middle to its sides.
+};
+using Entry = std::variant<Picture, Shape>;
+
+constexpr SDL_Rect screen{0, 0, 400, 300};
+
+class Frames {
+public:
+    Frames() {
+        for (int i = 0; i < 2; ++i) pictures_.push_back(texels(31 + 17 * i, 19 + 5 * i));
+    }
+
+    void gather(DrawList& list, const std::vector<Entry>& entries) const {
+        list.begin(sand, &screen);
+        for (const Entry& entry : entries) {
+            if (const auto* picture = std::get_if<Picture>(&entry)) {
+                const auto which = static_cast<std::size_t>(picture->texels);
+                list.picture({nullptr, pictures_[which].get(), true, 1 + picture->texels},
+                             picture->place, picture->degrees, white, picture->isSharp);
+                continue;
+            }
+            // A square of four triangles with its colour in the middle.
+            const auto& [at, colour, reach] = std::get<Shape>(entry);
+            const auto [corners, triangles, first] = list.shape(5, 12);
+            const SDL_Color mid{colour.red, colour.green, colour.blue, 255};
+            const SDL_Color edge{colour.blue, colour.red, colour.green, 90};
+            corners[0] = {{at.x, at.y}, mid, {}};
+            const Vec2 around[] = {
+                {-reach, -reach}, {reach, -reach}, {reach, reach}, {-reach, reach}};
+            for (int i = 0; i < 4; ++i) {
+                corners[i + 1] = {{at.x + around[i].x, at.y + around[i].y}, edge, {}};
+                triangles[3 * i] = first;
+                triangles[3 * i + 1] = first + 1 + i;
+                triangles[3 * i + 2] = first + 1 + (i + 1) % 4;
+            }
+        }
+    }
+
+private:
+    std::vector<SdlPointer<SDL_Surface>> pictures_;
+};
+
+std::vector<Entry> scenery(std::vector<Entry> more = {}) {
+    std::vector<Entry> entries{Picture{{-20.5F, -10.25F, 440.5F, 330.75F}, 0, false, 1},
+                               Picture{{50.3F, 40.6F, 121.7F, 93.2F}, 17},
+                               Shape{{200, 150}, {250, 40, 40}},
+                               Shape{{230, 160}, {40, 250, 40}},
+                               Shape{{260, 170}, {40, 40, 250}},
+                               Picture{{300, 200, 31, 19}, 0, true}};
+    entries.insert(entries.end(), more.begin(), more.end());
+    return entries;
+}
+
+TEST(AreaPainting, AFramePaintedByAreasIsTheFramePaintedWhole) {
+    enum Kind { none, parts, whole };
+    struct Case {
+        const char* name;
+        std::vector<Entry> before;
+        std::vector<Entry> after;
+        Kind kind;
+    };
+    auto movedShape = scenery();
+    movedShape[3] = Shape{{234, 158}, {40, 250, 40}};
+    auto grownShape = scenery();
+    grownShape[2] = Shape{{200, 150}, {250, 40, 40}, 12};
+    auto turned = scenery();
+    turned[1] = Picture{{50.3F, 40.6F, 121.7F, 93.2F}, 18};
+    auto swapped = scenery();
+    std::swap(swapped[2], swapped[3]);
+    auto panned = scenery();
+    for (Entry& entry : panned) {
+        if (auto* picture = std::get_if<Picture>(&entry)) picture->place.x += 3;
+        if (auto* shape = std::get_if<Shape>(&entry)) shape->at.x += 3;
+    }
+    const Case cases[] = {
+        {"the same", scenery(), scenery(), none},
+        {"a shape among still ones moves", scenery(), movedShape, parts},
+        {"a shape before the others grows", scenery(), grownShape, parts},
+        {"a picture comes", scenery(), scenery({Picture{{147.5F, 96.1F, 48.4F, 29.3F}, 33}}),
+         parts},
+        {"a picture goes", scenery({Picture{{147.5F, 96.1F, 48.4F, 29.3F}, 33}}), scenery(), parts},
+        {"a picture turns", scenery(), turned, parts},
+        {"two shapes change places in the order", scenery(), swapped, parts},
+        {"a change beyond the edge", scenery({Shape{{430, 150}, {90, 90, 90}}}),
+         scenery({Shape{{440, 150}, {90, 90, 90}}}), none},
+        {"everything moves", scenery(), panned, whole},
+    };
+    const Frames frames;
+    for (const Case& each : cases) {
+        // One band, and bands whose edges cut the changes.
+        for (const int bands : {1, 7}) {
+            SCOPED_TRACE(testing::Message() << each.name << ", in " << bands << " bands");
+            DrawList before;
+            DrawList after;
+            frames.gather(before, each.before);
+            frames.gather(after, each.after);
+            const auto wanted = canvas(screen.w, screen.h);
+            Painter painter(*wanted);
+            after.paintUnsent(painter);
+
+            const auto found = canvas(screen.w, screen.h);
+            Painter(*found).fill(sand);
+            BandedPainting painting(bands);
+            painting(*found, [&](Painter& band) { before.paintUnsent(band); });
+            ChangedArea area;
+            area.reset(screen, screen.w * screen.h / 2);
+            after.findChanges(before, area);
+            EXPECT_EQ(area.isWhole() ? whole : area.parts().empty() ? none : parts, each.kind);
+            if (area.isWhole()) {
+                painting(*found, [&](Painter& band) { after.paintUnsent(band); });
+            } else {
+                painting(*found, [&](Painter& band) { after.paintWithin(band, area); });
+            }
+            EXPECT_EQ(differences(*found, *wanted, screen, *wanted), 0);
+        }
+    }
+}
+
+TEST(AreaPainting, OnlyTheAreaOfWhatChangedIsRepainted) {
+    auto moved = scenery();
+    moved[3] = Shape{{234, 158}, {40, 250, 40}};
+    // Before the other shapes, so that all their corners come later in the list.
+    auto added = scenery();
+    added.insert(added.begin() + 2, Shape{{100, 250}, {90, 90, 90}});
+    const std::tuple<const char*, std::vector<Entry>, SDL_Rect> cases[] = {
+        // The square, 18 pixels across, where it was and where it is, and a pixel round.
+        {"a shape among still ones moves",
+         moved,
+         {230 - 9 - 1, 158 - 9 - 1, 4 + 18 + 2, 2 + 18 + 2}},
+        {"a shape comes before others", added, {100 - 9 - 1, 250 - 9 - 1, 18 + 2, 18 + 2}},
+    };
+    const Frames frames;
+    for (const auto& [name, after, changed] : cases) {
+        SCOPED_TRACE(name);
+        DrawList before;
+        DrawList now;
+        frames.gather(before, scenery());
+        frames.gather(now, after);
+        ChangedArea area;
+        area.reset(screen, screen.w * screen.h / 2);
+        now.findChanges(before, area);
+        ASSERT_EQ(area.parts().size(), 1U);
+        const SDL_Rect& part = area.parts()[0];
+        EXPECT_TRUE(SDL_RectEquals(&part, &changed))
+            << part.x << ", " << part.y << ", " << part.w << " by " << part.h;
+    }
+}
+
+/// Two painted canvases of the real game: one repainted only where a frame changes, the other
+/// repainted whole each frame.
+struct TwoCanvases {
+    TwoCanvases(int width, int height, int bands)
+        : byAreas(canvas(width, height)), wholly(canvas(width, height)),
+          areaPainter(*byAreas, bands), wholePainter(*wholly, bands) {}
+
+    /// The differing pixels of the next frame drawn on both.
+    long drawAndCompare(const Stage& stage, float blend) {
+        areaPainter.drawStage(stage, blend);
+        wholePainter.forgetShown();
+        wholePainter.drawStage(stage, blend);
+        return differences(*byAreas, *wholly, {0, 0, byAreas->w, byAreas->h}, *wholly);
+    }
+
+    SdlPointer<SDL_Surface> byAreas;
+    SdlPointer<SDL_Surface> wholly;
+    Renderer areaPainter;
+    Renderer wholePainter;
+};
+
+TEST(AreaPainting, TheGamesFramesPaintedByAreasAreThoseRepaintedWhole) {
+    TestGame game;
+    game.scene(jobSiteScene(8));
+    game.frames(framesPerSecond);
+    // A window wider than the screen, so that there are black bars, in bands of rows.
+    TwoCanvases page(1000, 600, 5);
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame % 2 == 0) game.frames(1);
+        ASSERT_EQ(page.drawAndCompare(game.game.engine.stage, frame % 2 == 0 ? 0.5F : 1), 0)
+            << "frame " << frame;
+    }
+    // A crab walks, and little else moves.
+    EXPECT_LT(page.areaPainter.pixelsPainted(), page.wholePainter.pixelsPainted() / 5);
+
+    game.scene(levelScene(8, 4));
+    TwoCanvases level(700, 500, 1);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 20 == 0) game.touch(Phase::began, {frame % 40 == 0 ? 20.0F : 460.0F, 120});
+        game.frames(1);
+        ASSERT_EQ(level.drawAndCompare(game.game.engine.stage, 1), 0) << "frame " << frame;
     }
 }
 

@@ -98,6 +98,7 @@ const std::vector<Budget> budgets{
     {"draw/scn_level", "cpu/screenful", 10},
     {"draw/" + std::string(homeScene), "cpu/screenful", 1.5},
     {"still/paused", "cores", 0.1},
+    {"quiet/scn_jobsite", "cores", 0.1},
 };
 
 constexpr int framesPerLap = 150;
@@ -311,12 +312,14 @@ void draw(benchmark::State& state, const std::string& scene) try {
 }
 
 /// The game's own loop in a window that keeps to the display, on a scene whose picture stands
-/// still: the share of a core that it takes, and the frames a second that it draws. A level is
-/// played for some seconds, swimming to and fro, and paused; other scenes are only watched.
-void still(benchmark::State& state, const std::string& scene, std::optional<int> pausedAfter) try {
+/// still, or nearly: the share of a core that it takes, the frames a second that it draws, and
+/// the share of the window that each paints, where the CPU paints. A level is played for some
+/// seconds, swimming to and fro, and paused; other scenes are only watched.
+void still(benchmark::State& state, const std::string& scene, std::optional<int> pausedAfter,
+           bool isFullscreen) try {
     for (auto _ : state) {
         Driver driver;
-        Window window = openWindow(true);
+        Window window = openWindow(true, isFullscreen);
         driver.scene(scene);
         if (pausedAfter) {
             for (int frame = 0; frame < *pausedAfter * framesPerSecond; ++frame)
@@ -326,14 +329,26 @@ void still(benchmark::State& state, const std::string& scene, std::optional<int>
             driver.frames(framesPerSecond);
         }
         driver.frames(3 * framesPerSecond);  // For the last trail of bubbles to rise and fade.
+        runWindowFor(window, driver.game.engine, 500);  // For the first whole frame.
 
+        const Renderer& renderer = window.renderer();
         const long shownBefore = window.framesShown();
+        const long paintedBefore = renderer.pixelsPainted();
         const double cpuStart = cpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
         runWindowFor(window, driver.game.engine, 3000);
         const double wall = Seconds(std::chrono::steady_clock::now() - wallStart).count();
+        const auto shown = static_cast<double>(window.framesShown() - shownBefore);
+        const Size pixels = renderer.pixels();
         state.counters["cores"] = (cpuSeconds() - cpuStart) / wall;
-        state.counters["drawn"] = static_cast<double>(window.framesShown() - shownBefore) / wall;
+        state.counters["drawn"] = shown / wall;
+        state.counters["painted"] =
+            renderer.isPainted() && shown > 0
+                ? static_cast<double>(renderer.pixelsPainted() - paintedBefore) /
+                      (shown * pixels.width * pixels.height)
+                : 1;
+        state.counters["width"] = pixels.width;
+        state.counters["height"] = pixels.height;
     }
 } catch (const std::runtime_error& error) {
     state.SkipWithError(error.what());
@@ -453,14 +468,18 @@ void registerAll() {
     const std::string level = busiestLevel(jobSiteCount);
     add("draw/" + level, framesPerRun, draw, level);
     add("draw/" + std::string(homeScene), framesPerRun, draw, std::string(homeScene));
-    add("still/paused_" + level + "_after_1s", 1, still, level, 1);
+    add("still/paused_" + level + "_after_1s", 1, still, level, 1, false);
     // Played so long, each has something that goes on through a pause just beyond the screen's
     // edge: the sculpture's pulsing outline, and a barnacle.
     for (const auto& [site, number] : {std::pair{8, 4}, {4, 5}}) {
         const std::string played = levelScene(site, number);
-        add("still/paused_" + played + "_after_28s", 1, still, played, 28);
+        add("still/paused_" + played + "_after_28s", 1, still, played, 28, false);
     }
-    add("still/" + std::string(homeScene), 1, still, std::string(homeScene), std::nullopt);
+    add("still/" + std::string(homeScene), 1, still, std::string(homeScene), std::nullopt, false);
+    // Full screen, where little moves: a crab walks across the job site's page, and the
+    // sculpture's outline pulses, or plankton flickers, in view through the pause.
+    add("quiet/" + jobSiteScene(8), 1, still, jobSiteScene(8), std::nullopt, true);
+    add("quiet/paused_" + levelScene(8, 4) + "_after_17s", 1, still, levelScene(8, 4), 17, true);
     add("pace/" + level, 1, pace, level);
 }
 

@@ -1,0 +1,84 @@
+#include "engine/display/changed_area.h"
+
+#include <algorithm>
+
+namespace gullywump {
+namespace {
+
+/// Beyond this many rectangles, each costs the painter another pass over the frame's entries for
+/// less than it saves.
+constexpr std::size_t mostParts = 8;
+
+long pixelsOf(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
+
+SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+}  // namespace
+
+void ChangedArea::reset(const SDL_Rect& bounds, long mostPixels) {
+    bounds_ = bounds;
+    mostPixels_ = mostPixels;
+    isWhole_ = false;
+    parts_.clear();
+    pixels_ = 0;
+}
+
+void ChangedArea::coverAll() {
+    isWhole_ = true;
+    parts_.clear();
+}
+
+long ChangedArea::pixels() const { return isWhole_ ? pixelsOf(bounds_) : pixels_; }
+
+void ChangedArea::add(const SDL_Rect& rect) {
+    SDL_Rect within{};
+    if (isWhole_ || !SDL_IntersectRect(&rect, &bounds_, &within)) return;
+    join(within);
+    while (!isWhole_ && parts_.size() > mostParts) joinClosest();
+}
+
+void ChangedArea::join(SDL_Rect rect) {
+    // A join can reach others that the parts did not, so it is taken in again until it overlaps
+    // none, and the parts never share a pixel.
+    for (std::size_t i = 0; i < parts_.size();) {
+        if (SDL_HasIntersection(&parts_[i], &rect)) {
+            rect = joined(rect, parts_[i]);
+            pixels_ -= pixelsOf(parts_[i]);
+            parts_.erase(parts_.begin() + static_cast<long>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    parts_.push_back(rect);
+    pixels_ += pixelsOf(rect);
+    if (pixels_ > mostPixels_) coverAll();
+}
+
+void ChangedArea::joinClosest() {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    long fewest = -1;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts_.size(); ++j) {
+            const long added =
+                pixelsOf(joined(parts_[i], parts_[j])) - pixelsOf(parts_[i]) - pixelsOf(parts_[j]);
+            if (fewest < 0 || added < fewest) {
+                fewest = added;
+                first = i;
+                second = j;
+            }
+        }
+    }
+    const SDL_Rect both = joined(parts_[first], parts_[second]);
+    pixels_ -= pixelsOf(parts_[first]) + pixelsOf(parts_[second]);
+    parts_.erase(parts_.begin() + static_cast<long>(second));
+    parts_.erase(parts_.begin() + static_cast<long>(first));
+    join(both);
+}
+
+}  // namespace gullywump
