@@ -1,10 +1,14 @@
 #include "engine/display/painter.h"
 
+#include "engine/display/banded_painting.h"
+
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csetjmp>
 #include <csignal>
@@ -12,6 +16,7 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace gullywump {
@@ -721,6 +726,48 @@ TEST(Painter, NothingIsPaintedOffTheCanvasOrWithNoArea) {
     // The same picture a little moved does paint, so the check above has teeth.
     painter.picture(*picture, true, {-20, 5, 24, 16}, 0, white, true);
     EXPECT_FALSE(std::memcmp(before.data(), canvas->pixels, before.size() * 4) == 0);
+}
+
+/// Pictures smooth and sharp, turned and scaled, blended and copied, and triangles, across every
+/// row of the canvas.
+void paintFrame(Painter& painter, const SDL_Surface& picture, const Ribbon& ribbon) {
+    painter.fill(grey);
+    painter.picture(picture, true, {-7.3F, 4.1F, 150, 90}, 17, white, false);
+    painter.picture(picture, false, {60, 70, 48, 32}, 0, {200, 100, 30}, true);
+    painter.picture(picture, true, {90.5F, -3, 24, 160}, -90, {40, 250, 128, 200}, false);
+    painter.triangles(ribbon.corners, ribbon.indices);
+}
+
+TEST(Painter, AFramePaintedInBandsIsTheFramePaintedWhole) {
+    // With one helper, as on a machine of two cores, and with several. The helpers are held up,
+    // and the caller leaves them a band each, so that a painting that returns before all of them
+    // are done shows it.
+    const auto picture = pattern(24, 16, true);
+    const Ribbon ribbon(9, {255, 40, 90, 160});
+    const auto whole = surface(160, 120, SDL_PIXELFORMAT_RGB888);
+    Painter painter(*whole);
+    paintFrame(painter, *picture, ribbon);
+    const auto caller = std::this_thread::get_id();
+    for (const int bands : {2, 5}) {
+        SCOPED_TRACE(testing::Message() << bands << " bands");
+        const auto banded = surface(160, 120, SDL_PIXELFORMAT_RGB888);
+        std::atomic<bool> isHelped = false;
+        BandedPainting painting(bands);
+        painting(*banded, [&](Painter& band) {
+            if (std::this_thread::get_id() != caller) {
+                isHelped = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            } else {
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (!isHelped && std::chrono::steady_clock::now() < giveUp) {
+                    std::this_thread::yield();
+                }
+            }
+            paintFrame(band, *picture, ribbon);
+        });
+        EXPECT_TRUE(isHelped);
+        EXPECT_TRUE(near(*banded, *whole, 0));
+    }
 }
 
 }  // namespace
