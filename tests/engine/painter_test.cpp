@@ -3,6 +3,7 @@
 #include "engine/display/banded_painting.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <csetjmp>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -768,6 +770,34 @@ TEST(Painter, AFramePaintedInBandsIsTheFramePaintedWhole) {
         EXPECT_TRUE(isHelped);
         EXPECT_TRUE(near(*banded, *whole, 0));
     }
+}
+
+/// The threads of this process.
+int threadCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                          std::filesystem::directory_iterator()));
+}
+
+TEST(Painter, ALargeFrameIsPaintedOnNoMoreThreadsThanItsCoresMayRun) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (CPU_COUNT(&allowed) < 3) GTEST_SKIP() << "too few cores to leave some out";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0; CPU_COUNT(&two) < 2; ++core) {
+        if (CPU_ISSET(core, &allowed)) CPU_SET(core, &two);
+    }
+    // The helpers start on the cores of the thread that starts them.
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int before = threadCount();
+    {
+        const auto canvas = surface(2560, 1440, SDL_PIXELFORMAT_RGB888);
+        BandedPainting painting;
+        painting(*canvas, [](Painter& band) { band.fill(grey); });
+        EXPECT_EQ(threadCount() - before, 1);
+        EXPECT_EQ(colourAt(*canvas, 2559, 1439), grey);
+    }
+    sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
 }  // namespace
