@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/usable_cores.h"
 #include "engine/display/painter.h"
 
 namespace gullywump {
@@ -29,8 +30,9 @@ struct BandedPainting::Worker {
     std::thread thread;
 };
 
-BandedPainting::BandedPainting(int bands)
-    : bands_(bands), cores_(static_cast<int>(std::max(1U, std::thread::hardware_concurrency()))) {}
+// The cores that the game may run on, which a CPU set or a container's quota may make far fewer
+// than the machine's.
+BandedPainting::BandedPainting(int bands) : bands_(bands), cores_(usableCores()) {}
 
 BandedPainting::~BandedPainting() {
     isStopping_ = true;

@@ -80,6 +80,30 @@ private:
     const b2Transform& place_;
 };
 
+/// Whether a point lies within a wall, the floor or the surface that the body would collide with.
+class WithinBoundary final : public b2QueryCallback {
+public:
+    WithinBoundary(const b2Body& body, b2Vec2 point) : body_(body), point_(point) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        found = isSolidFor(*fixture, body_) && EscapeGuard::isBoundary(*fixture) &&
+                fixture->TestPoint(point_);
+        return !found;
+    }
+
+    bool found = false;
+
+private:
+    const b2Body& body_;
+    b2Vec2 point_;
+};
+
+bool isWithinBoundary(const b2Body& body, b2Vec2 point) {
+    WithinBoundary within(body, point);
+    body.GetWorld()->QueryAABB(&within, {point, point});
+    return within.found;
+}
+
 bool crosses(const b2Body& body, Barrier barrier, b2Vec2 from, b2Vec2 to) {
     // Box2D asserts on a path of no length, and nothing is crossed in a hundredth of a unit.
     if ((to - from).LengthSquared() <= b2_epsilon) return false;
@@ -215,8 +239,17 @@ bool EscapeGuard::mayLead(const Before& leader, std::span<const Before> group) {
 std::optional<b2Vec2> EscapeGuard::nearestFreeShift(const Before& leader,
                                                     std::span<const Before> group,
                                                     Barrier barrier) {
-    const auto crossesBoundary = [](const Before& member, b2Vec2 shift) {
-        return crosses(*member.body, Barrier::boundaries, member.centre, member.centre + shift);
+    // From within a boundary no path meets its edge, so one that leaves it must end on the
+    // leader's side of it.
+    std::vector<bool> startsWithin;
+    for (const Before& member : group) {
+        startsWithin.push_back(isWithinBoundary(*member.body, member.centre));
+    }
+    const auto crossesBoundary = [&](const Before& member, b2Vec2 shift) {
+        const b2Vec2 to = member.centre + shift;
+        if (crosses(*member.body, Barrier::boundaries, member.centre, to)) return true;
+        return startsWithin[&member - group.data()] && !isWithinBoundary(*member.body, to) &&
+               crosses(*member.body, Barrier::boundaries, leader.centre + shift, to);
     };
     for (int ring = 0; ring <= searchRings; ++ring) {
         for (int i = 0; i < (ring == 0 ? 1 : placesPerRing); ++i) {

@@ -52,5 +52,65 @@ TEST(OpaqueHull, ReachesAsFarAsASmoothFilterCarriesThePicture) {
     }
 }
 
+// A diamond of solid red in clear red, so that the filter fades only its alpha, scaled up 8 times
+// and turned: every pixel where red shows, by the slanting sides too, lies within the hull. And the
+// hull hugs it: it leaves out each pixel more than a texel from all the red, a little more than
+// the octagon's slanting sides stand off the staircase of texels that they cut across.
+TEST(OpaqueHull, HoldsWhatASmoothFilterShowsOfADiamondOnEveryTurn) {
+    constexpr int texels = 7;
+    auto picture =
+        require(SDL_CreateRGBSurfaceWithFormat(0, texels, texels, 32, SDL_PIXELFORMAT_ARGB8888),
+                "no picture");
+    for (int y = 0; y < texels; ++y) {
+        for (int x = 0; x < texels; ++x) {
+            const bool isSolid = std::abs(x - 3) + std::abs(y - 3) <= 2;
+            static_cast<std::uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] =
+                isSolid ? 0xFFFF0000 : 0x00FF0000;
+        }
+    }
+    const Size size{texels, texels};
+    const OpaqueHull hull = opaqueHullOf(*picture).smoothed(size);
+
+    constexpr int across = 80;
+    for (const float degrees : {0.0F, 30.0F, 45.0F, -100.0F}) {
+        SCOPED_TRACE(testing::Message() << "turned " << degrees);
+        auto canvas =
+            require(SDL_CreateRGBSurfaceWithFormat(0, across, across, 32, SDL_PIXELFORMAT_ARGB8888),
+                    "no canvas");
+        SDL_FillRect(canvas.get(), nullptr, 0xFF000000);
+        const SDL_FRect place{12.3F, 11.6F, 56, 56};
+        Painter(*canvas).picture(*picture, true, place, degrees, {255, 255, 255, 255}, false);
+        const auto isRed = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= across || y >= across) return false;
+            const auto pixel = static_cast<const std::uint32_t*>(canvas->pixels)[y * across + x];
+            return (pixel & 0x00FF0000) != 0;
+        };
+        const auto isNearRed = [&](int x, int y) {
+            constexpr int reach = 8;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (isRed(x + dx, y + dy)) return true;
+                }
+            }
+            return false;
+        };
+        int shown = 0;
+        for (int y = 0; y < across; ++y) {
+            for (int x = 0; x < across; ++x) {
+                const Box pixel{static_cast<float>(x), static_cast<float>(y),
+                                static_cast<float>(x + 1), static_cast<float>(y + 1)};
+                const bool liesBeyond = hull.liesBeyond(pixel, size, place, degrees);
+                if (isRed(x, y)) {
+                    ++shown;
+                    ASSERT_FALSE(liesBeyond) << "red at " << x << ", " << y;
+                } else if (!isNearRed(x, y)) {
+                    ASSERT_TRUE(liesBeyond) << "no red near " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_GT(shown, 1000);
+    }
+}
+
 }  // namespace
 }  // namespace gullywump

@@ -1,16 +1,24 @@
 #include "engine/display/painter.h"
 
+#include "engine/display/banded_painting.h"
+
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csetjmp>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <numbers>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace gullywump {
@@ -46,14 +54,18 @@ SdlPointer<SDL_Surface> pattern(int width, int height, bool hasAlpha) {
     return picture;
 }
 
+/// The largest difference of any channel.
+int differenceOf(Colour a, Colour b) {
+    return std::max(
+        {std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
 testing::AssertionResult near(SDL_Surface& found, SDL_Surface& wanted, int tolerance) {
     for (int y = 0; y < found.h; ++y) {
         for (int x = 0; x < found.w; ++x) {
             const Colour a = colourAt(found, x, y);
             const Colour b = colourAt(wanted, x, y);
-            const int difference = std::max(
-                {std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
-            if (difference > tolerance) {
+            if (differenceOf(a, b) > tolerance) {
                 return testing::AssertionFailure()
                        << '(' << x << ", " << y << ") is " << +a.red << ' ' << +a.green << ' '
                        << +a.blue << ", not " << +b.red << ' ' << +b.green << ' ' << +b.blue;
@@ -288,9 +300,31 @@ TEST(Painter, ATurnedPictureCoversThePixelsWhoseCentresLieInside) {
     }
 }
 
+/// Where the centre of pixel (x, y) lands in a picture drawn over `place` and turned about its
+/// centre, in texels; none if it lands within a hundredth of a texel of the edge, or outside.
+std::optional<std::pair<double, double>> texelsAt(const SDL_Surface& picture,
+                                                  const SDL_FRect& place, float degrees, int x,
+                                                  int y) {
+    const double turn = degrees * std::numbers::pi / 180;
+    // A quarter turn is exact, so that samples halfway between texels stay there.
+    const bool isQuarter = std::fmod(degrees, 90.0F) == 0;
+    const double cosine = isQuarter ? std::round(std::cos(turn)) : std::cos(turn);
+    const double sine = isQuarter ? std::round(std::sin(turn)) : std::sin(turn);
+    const double dx = x + 0.5 - (place.x + place.w / 2);
+    const double dy = y + 0.5 - (place.y + place.h / 2);
+    const double u = (dx * cosine + dy * sine) * picture.w / place.w + picture.w / 2.0;
+    const double v = (dy * cosine - dx * sine) * picture.h / place.h + picture.h / 2.0;
+    constexpr double margin = 0.01;
+    if (u < margin || v < margin || u > picture.w - margin || v > picture.h - margin) {
+        return std::nullopt;
+    }
+    return std::pair{u, v};
+}
+
 /// A picture's colour at texel coordinates (u, v) by bilinear sampling with clamp to edge, worked
-/// out in floating point.
-Colour bilinearAt(SDL_Surface& picture, double u, double v) {
+/// out in floating point; with `isRoundedEachWay`, rounded to whole after mixing down and again
+/// after mixing across.
+Colour bilinearAt(SDL_Surface& picture, double u, double v, bool isRoundedEachWay = false) {
     const double s = std::clamp(u - 0.5, 0.0, picture.w - 1.0);
     const double t = std::clamp(v - 0.5, 0.0, picture.h - 1.0);
     const int left = static_cast<int>(s);
@@ -299,58 +333,47 @@ Colour bilinearAt(SDL_Surface& picture, double u, double v) {
     const int bottom = std::min(top + 1, picture.h - 1);
     const double across = s - left;
     const double down = t - top;
+    const auto rounded = [&](double value) {
+        return isRoundedEachWay ? std::floor(value + 0.5) : value;
+    };
     const auto channel = [&](std::uint8_t Colour::*of) {
         const auto texel = [&](int x, int y) { return colourAt(picture, x, y).*of; };
-        const double upper = texel(left, top) * (1 - across) + texel(right, top) * across;
-        const double lower = texel(left, bottom) * (1 - across) + texel(right, bottom) * across;
-        return static_cast<std::uint8_t>(std::lround(upper * (1 - down) + lower * down));
+        const double leftColumn =
+            rounded(texel(left, top) * (1 - down) + texel(left, bottom) * down);
+        const double rightColumn =
+            rounded(texel(right, top) * (1 - down) + texel(right, bottom) * down);
+        return static_cast<std::uint8_t>(
+            std::floor(leftColumn * (1 - across) + rightColumn * across + 0.5));
     };
     return {channel(&Colour::red), channel(&Colour::green), channel(&Colour::blue)};
 }
 
-TEST(Painter, ScaledAndTurnedPicturesAreSampledBilinearly) {
-    // Scaled up and down, upright, half turned and turned a little, off whole pixels: every pixel
-    // whose centre lies inside is the picture's bilinear sample there, but for 8-bit weights.
-    const auto picture = pattern(9, 7, false);
-    const struct {
-        SDL_FRect place;
-        float degrees;
-    } cases[] = {
-        {{3.4F, 2.7F, 21.3F, 16.6F}, 0},    {{5.1F, 4.3F, 6.2F, 5.1F}, 0},
-        {{6.6F, 3.2F, 19.7F, 23.1F}, 180},  {{9.3F, 6.1F, 20.4F, 15.9F}, 23},
-        {{8.8F, 7.4F, 17.2F, 12.6F}, -130},
-    };
-    for (const auto& [place, degrees] : cases) {
-        SCOPED_TRACE(testing::Message() << "width " << place.w << ", turned " << degrees);
+struct Placed {
+    SDL_FRect place;
+    float degrees;
+};
+
+/// Paints the picture smoothly over each place on black, and holds every pixel whose centre lies
+/// inside to its bilinear sample, within `tolerance`.
+void expectBilinear(SDL_Surface& picture, std::span<const Placed> placings, bool isRoundedEachWay,
+                    int tolerance) {
+    for (const auto& [place, degrees] : placings) {
+        SCOPED_TRACE(testing::Message() << "at " << place.x << ", " << place.y << ", width "
+                                        << place.w << ", turned " << degrees);
         const auto canvas = surface(40, 40, SDL_PIXELFORMAT_RGB888);
         Painter painter(*canvas);
         painter.fill(black);
-        painter.picture(*picture, false, place, degrees, white, false);
-        const double turn = degrees * std::numbers::pi / 180;
+        painter.picture(picture, false, place, degrees, white, false);
         int checked = 0;
         for (int y = 0; y < canvas->h; ++y) {
             for (int x = 0; x < canvas->w; ++x) {
-                // The pixel's centre turned back about the place's centre, in texels.
-                const double dx = x + 0.5 - (place.x + place.w / 2);
-                const double dy = y + 0.5 - (place.y + place.h / 2);
-                const double u =
-                    (dx * std::cos(turn) + dy * std::sin(turn)) * picture->w / place.w +
-                    picture->w / 2.0;
-                const double v =
-                    (dy * std::cos(turn) - dx * std::sin(turn)) * picture->h / place.h +
-                    picture->h / 2.0;
-                constexpr double margin = 0.01;
-                if (u < margin || v < margin || u > picture->w - margin ||
-                    v > picture->h - margin) {
-                    continue;
-                }
+                const auto texels = texelsAt(picture, place, degrees, x, y);
+                if (!texels) continue;
                 ++checked;
-                const Colour wanted = bilinearAt(*picture, u, v);
+                const Colour wanted =
+                    bilinearAt(picture, texels->first, texels->second, isRoundedEachWay);
                 const Colour found = colourAt(*canvas, x, y);
-                const int difference = std::max({std::abs(found.red - wanted.red),
-                                                 std::abs(found.green - wanted.green),
-                                                 std::abs(found.blue - wanted.blue)});
-                ASSERT_LE(difference, 2)
+                ASSERT_LE(differenceOf(found, wanted), tolerance)
                     << '(' << x << ", " << y << ") is " << +found.red << ' ' << +found.green << ' '
                     << +found.blue << ", not " << +wanted.red << ' ' << +wanted.green << ' '
                     << +wanted.blue;
@@ -358,6 +381,46 @@ TEST(Painter, ScaledAndTurnedPicturesAreSampledBilinearly) {
         }
         EXPECT_GT(checked, 20);
     }
+}
+
+TEST(Painter, ScaledAndTurnedPicturesAreSampledBilinearly) {
+    // Scaled up and down, upright, half turned and turned a little, off whole pixels: every pixel
+    // whose centre lies inside is the picture's bilinear sample there, but for 8-bit weights.
+    const auto picture = pattern(9, 7, false);
+    const Placed placings[] = {
+        {{3.4F, 2.7F, 21.3F, 16.6F}, 0},    {{5.1F, 4.3F, 6.2F, 5.1F}, 0},
+        {{6.6F, 3.2F, 19.7F, 23.1F}, 180},  {{9.3F, 6.1F, 20.4F, 15.9F}, 23},
+        {{8.8F, 7.4F, 17.2F, 12.6F}, -130},
+    };
+    expectBilinear(*picture, placings, false, 2);
+}
+
+TEST(Painter, SamplesThatFallOnWholeWeightsAreMixedExactly) {
+    // Black beside white across (red), down (green) and both ways (blue), so that a weight off by
+    // one 256th moves a colour. Scaled by a power of two and placed on 256ths of a pixel, every
+    // sample falls on a 256th of a texel, which an 8-bit weight holds exactly; odd ones on some,
+    // and on texel centres, the last one's among them, when placed on half pixels.
+    auto picture = surface(10, 8, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < picture->h; ++y) {
+        for (int x = 0; x < picture->w; ++x) {
+            const std::uint32_t red = x % 2 * 255;
+            const std::uint32_t green = y % 2 * 255;
+            const std::uint32_t blue = (x + y) % 3 == 0 ? 255 : 0;
+            at(*picture, x, y) = 0xFF000000 | red << 16 | green << 8 | blue;
+        }
+    }
+    // Of a pixel, across and down.
+    constexpr float nudgeX = 6.0F / 256;
+    constexpr float nudgeY = 10.0F / 256;
+    const Placed placings[] = {
+        {{2 + nudgeX, 3 + nudgeY, 20, 16}, 0},    // Scaled up, upright: each texel mixed down once.
+        {{2.5F, 3.5F, 20, 16}, 0},                // The same on texel centres.
+        {{1 + nudgeX, 1 + nudgeY, 5, 8}, 0},      // Scaled down across.
+        {{4.5F, 3 + nudgeY, 20, 16}, 180},        // Along rows leftwards.
+        {{10 + nudgeX, 6 + nudgeY, 20, 16}, 90},  // Down columns.
+        {{10.5F, 6.5F, 20, 16}, -90},
+    };
+    expectBilinear(*picture, placings, true, 0);
 }
 
 TEST(Painter, SmoothSamplingMixesStraightColoursAndClampsToTheEdge) {
@@ -665,6 +728,76 @@ TEST(Painter, NothingIsPaintedOffTheCanvasOrWithNoArea) {
     // The same picture a little moved does paint, so the check above has teeth.
     painter.picture(*picture, true, {-20, 5, 24, 16}, 0, white, true);
     EXPECT_FALSE(std::memcmp(before.data(), canvas->pixels, before.size() * 4) == 0);
+}
+
+/// Pictures smooth and sharp, turned and scaled, blended and copied, and triangles, across every
+/// row of the canvas.
+void paintFrame(Painter& painter, const SDL_Surface& picture, const Ribbon& ribbon) {
+    painter.fill(grey);
+    painter.picture(picture, true, {-7.3F, 4.1F, 150, 90}, 17, white, false);
+    painter.picture(picture, false, {60, 70, 48, 32}, 0, {200, 100, 30}, true);
+    painter.picture(picture, true, {90.5F, -3, 24, 160}, -90, {40, 250, 128, 200}, false);
+    painter.triangles(ribbon.corners, ribbon.indices);
+}
+
+TEST(Painter, AFramePaintedInBandsIsTheFramePaintedWhole) {
+    // With one helper, as on a machine of two cores, and with several. The helpers are held up,
+    // and the caller leaves them a band each, so that a painting that returns before all of them
+    // are done shows it.
+    const auto picture = pattern(24, 16, true);
+    const Ribbon ribbon(9, {255, 40, 90, 160});
+    const auto whole = surface(160, 120, SDL_PIXELFORMAT_RGB888);
+    Painter painter(*whole);
+    paintFrame(painter, *picture, ribbon);
+    const auto caller = std::this_thread::get_id();
+    for (const int bands : {2, 5}) {
+        SCOPED_TRACE(testing::Message() << bands << " bands");
+        const auto banded = surface(160, 120, SDL_PIXELFORMAT_RGB888);
+        std::atomic<bool> isHelped = false;
+        BandedPainting painting(bands);
+        painting(*banded, [&](Painter& band) {
+            if (std::this_thread::get_id() != caller) {
+                isHelped = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            } else {
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (!isHelped && std::chrono::steady_clock::now() < giveUp) {
+                    std::this_thread::yield();
+                }
+            }
+            paintFrame(band, *picture, ribbon);
+        });
+        EXPECT_TRUE(isHelped);
+        EXPECT_TRUE(near(*banded, *whole, 0));
+    }
+}
+
+/// The threads of this process.
+int threadCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                          std::filesystem::directory_iterator()));
+}
+
+TEST(Painter, ALargeFrameIsPaintedOnNoMoreThreadsThanItsCoresMayRun) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (CPU_COUNT(&allowed) < 3) GTEST_SKIP() << "too few cores to leave some out";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0; CPU_COUNT(&two) < 2; ++core) {
+        if (CPU_ISSET(core, &allowed)) CPU_SET(core, &two);
+    }
+    // The helpers start on the cores of the thread that starts them.
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int before = threadCount();
+    {
+        const auto canvas = surface(2560, 1440, SDL_PIXELFORMAT_RGB888);
+        BandedPainting painting;
+        painting(*canvas, [](Painter& band) { band.fill(grey); });
+        EXPECT_EQ(threadCount() - before, 1);
+        EXPECT_EQ(colourAt(*canvas, 2559, 1439), grey);
+    }
+    sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
 }  // namespace

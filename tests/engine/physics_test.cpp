@@ -422,6 +422,19 @@ TEST_F(PhysicsWorld, WhatIsJointedToABodyThatIsBroughtOutIsNeverCarriedAcrossABo
     EXPECT_LT(heavy.x(), 200);
 }
 
+TEST_F(PhysicsWorld, NothingJointedToABodyThatIsBroughtOutIsCarriedOnOutOfABoundaryThatItIsIn) {
+    // No path from within the wall meets its edge, so a way out to the right would seem open.
+    world.setGravity({});
+    add({202.5F, 0}, {.type = BodyType::static_, .outline = box({5, 200}), .isBoundary = true});
+    Probe& heavy = add({150, 0}, {.outline = box({20, 20})});
+    frames(5);
+    const Probe& light = addLightBall({201, 0}, heavy, {150, 0});
+    add({146.5F, 0}, {.type = BodyType::static_, .outline = box({43, 40})});
+    frames(30);
+    EXPECT_LT(light.x(), 202.5F);  // On the near half of the wall, if not yet out of it.
+    EXPECT_LT(heavy.x(), 200);
+}
+
 TEST_F(PhysicsWorld, NoNumberThatIsNotFiniteReachesBox2d) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();

@@ -1,4 +1,5 @@
-// A monkey plays every scene. For a longer or a different visit:
+// A monkey plays every scene, and a few levels for long (./check --all). For a longer or a
+// different visit:
 //   GULLYWUMP_MONKEY_FRAMES=5000 GULLYWUMP_MONKEY_SEED=7 gullywump_tests --gtest_filter='Monkey*'
 
 #include "engine/core/parse_number.h"
@@ -153,15 +154,28 @@ private:
     int played_ = 0;
 };
 
-class Monkey : public testing::TestWithParam<std::string> {};
-
-TEST_P(Monkey, BreaksNothing) {
-    const auto place = std::ranges::find(everyScene(), GetParam()) - everyScene().begin();
+void visit(const std::string& scene, int usualFrames) {
+    const auto place = std::ranges::find(everyScene(), scene) - everyScene().begin();
     const auto seed = fromEnvironment("GULLYWUMP_MONKEY_SEED", 1) * everyScene().size() + place;
-    Rascal(GetParam(), seed).play(fromEnvironment("GULLYWUMP_MONKEY_FRAMES", 500));
+    Rascal(scene, seed).play(fromEnvironment("GULLYWUMP_MONKEY_FRAMES", usualFrames));
 }
 
+class Monkey : public testing::TestWithParam<std::string> {};
+
+TEST_P(Monkey, BreaksNothing) { visit(GetParam(), 500); }
+
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(everyScene()),
+                         [](const auto& each) { return each.param; });
+
+/// Long visits, of over 20 minutes of play each, to a few levels of thin walls, currents and heavy
+/// loads; in 7_6 a hero was once carried through the right wall.
+class LongMonkey : public testing::TestWithParam<std::string> {};
+
+TEST_P(LongMonkey, KeepsTheHeroInTheWater) { visit(GetParam(), 40'000); }
+
+INSTANTIATE_TEST_SUITE_P(Slow, LongMonkey,
+                         testing::Values("scn_level2_3", "scn_level5_8", "scn_level7_6",
+                                         "scn_level8_6"),
                          [](const auto& each) { return each.param; });
 
 }  // namespace

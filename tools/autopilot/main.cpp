@@ -2,11 +2,11 @@
 #include <unistd.h>
 
 #include <iostream>
-#include <thread>
 #include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/parse_number.h"
+#include "engine/core/usable_cores.h"
 #include "tools/autopilot/autopilot.h"
 
 namespace gullywump {
@@ -23,7 +23,7 @@ struct Request {
     std::vector<std::string> scenes;
     std::optional<Path> recordings;
     AutopilotOptions options;
-    int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    int jobs = usableCores();
 };
 
 bool readOption(const std::string& name, const std::string& value, Request& request) {
