@@ -40,11 +40,10 @@ struct App : Tracked {
     const Sound& captureSound = engine.audio.loadSound("capturebubble.wav");
     const Sound& snipSound = engine.audio.loadSound("snips.wav");
 
-    Settings settings{
-        engine.host.documentsFolder / "settings.db", engine.host.console,
-        [&alerts = engine.alerts](const std::string& title, const std::string& message) {
-            alerts.tell(title, message);
-        }};
+    Settings settings{engine.host.documentsFolder / "settings.db", engine.host.console,
+                      [&engine = engine](const std::string& title, const std::string& message) {
+                          engine.alerts.tell(title, engine.host.withFolderTrouble(message));
+                      }};
     LockAndKey lockAndKey{settings};
     bool playMusicOption = true;
     bool playVoicesOption = true;

@@ -10,21 +10,26 @@ constexpr std::size_t mostCounterBytes = 64;  // Any count that the game writes,
 
 enum Answer : std::size_t { rate, notNow, dontAskAgain };
 
-void store(const Path& file, long launches) {
+void store(Engine& engine, const Path& file, long launches) {
     // A count that is lost only puts the question off.
-    std::ignore = replaceFile(file, std::to_string(launches));
+    if (!replaceFile(file, std::to_string(launches))) {
+        engine.host.console << "gullywump: cannot write " << file.string() << '\n';
+    }
 }
 
 }  // namespace
 
 void offerRating(Engine& engine, int every, const std::string& link) {
     const Path file = engine.host.documentsFolder / "crossRate.txt";
-    const auto counter = readOwnFile(file, mostCounterBytes, engine.host.console);
-    const long before = parseNumber<int>(counter.value_or("")).value_or(0);
+    const OwnFile counter = readOwnFile(file, mostCounterBytes, engine.host.console);
+    // A counter that is there but cannot be read may say "never again": it is left as it is, and
+    // nothing asked.
+    if (counter.isUnreadable) return;
+    const long before = parseNumber<int>(counter.content.value_or("")).value_or(0);
     if (before == neverAskAgain) return;
 
     const long launches = before + 1;
-    if (launches % every != 0) return store(file, launches);
+    if (launches % every != 0) return store(engine, file, launches);
 
     // Nothing is stored until the player answers, so an unanswered question comes again.
     engine.alerts.show({
@@ -33,7 +38,7 @@ void offerRating(Engine& engine, int every, const std::string& link) {
         .onClick =
             [&engine, file, launches, link](std::size_t answer) {
                 if (answer == rate) engine.host.openUrl(link);
-                store(file, answer == dontAskAgain ? neverAskAgain : launches);
+                store(engine, file, answer == dontAskAgain ? neverAskAgain : launches);
             },
     });
 }

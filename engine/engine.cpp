@@ -1,14 +1,20 @@
 #include "engine/engine.h"
 
+#include <ostream>
+
 namespace gullywump {
 
 Engine::Engine(Host machine, std::unique_ptr<Speaker> speaker, std::uint32_t seed)
     : host(std::move(machine)), random(seed),
       audio(host.dataFolder / "assets/sounds", std::move(speaker)),
       stage(clock, host.dataFolder / "assets/pictures"), alerts(stage, displayFontFile()) {
-    // If this fails, whatever first tries to save there says so.
+    // If this fails, whatever first tries to save there says so too, but knows less of why.
     std::error_code ignored;
     create_directories(host.documentsFolder, ignored);
+    if (const auto why = whyFolderRefuses(host.documentsFolder)) {
+        host.console << "gullywump: the saves cannot be kept in " << host.documentsFolder.string()
+                     << ": " << *why << '\n';
+    }
 }
 
 void Engine::runFrame() {

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "launch/scenes.h"
+#include "level/scoring.h"
 #include "services/house_adverts.h"
 #include "services/local_leaderboards.h"
 #include "services/local_outbox.h"
@@ -20,7 +21,11 @@ public:
 
     Engine engine;
     Scenes scenes{engine.host.dataFolder};
-    LocalLeaderboards leaderboards{engine, configuration_.boards};
+    // The board at each place in the list is that job site's.
+    LocalLeaderboards leaderboards{engine, configuration_.boards, [this](std::size_t place) {
+                                       return savedJobSiteTotal(app.settings,
+                                                                static_cast<int>(place) + 1);
+                                   }};
     LocalOutbox social{engine};
     HouseAdverts adverts{engine.stage};
     App app;

@@ -75,6 +75,14 @@ void submitJobSiteTotal(App& app, const std::string& levelID) {
     }
 }
 
+std::int64_t savedJobSiteTotal(const Settings& settings, int site) {
+    std::int64_t sum = 0;
+    for (int level = 1; level <= levelsPerSite; ++level) {
+        sum += loadHighScore(settings, highScoreKey(levelScene(site, level))).value_or(0);
+    }
+    return sum;
+}
+
 std::optional<std::int64_t> keepScore(App& app, const std::string& levelID, int total) {
     const auto before = settleHighScore(app, levelID, total);
     submitJobSiteTotal(app, levelID);

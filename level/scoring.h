@@ -28,6 +28,9 @@ std::optional<std::int64_t> settleHighScore(App& app, const std::string& levelID
 /// Submits the sum of the high scores of the level's job site to that site's leaderboard.
 void submitJobSiteTotal(App& app, const std::string& levelID);
 
+/// The sum of the high scores that the saved game holds for the levels of a job site, from 1.
+std::int64_t savedJobSiteTotal(const Settings& settings, int site);
+
 /// What a finished job keeps: both of the above. Answers the best there was before.
 std::optional<std::int64_t> keepScore(App& app, const std::string& levelID, int total);
 

@@ -25,42 +25,36 @@ std::map<int, std::int64_t> parseBestScores(const std::string& text) {
 
 }  // namespace
 
-LocalLeaderboards::LocalLeaderboards(Engine& engine, std::vector<Board> boards)
-    : engine_(engine), file_(engine.host.documentsFolder / "leaderboards.txt"),
-      boards_(std::move(boards)) {}
+LocalLeaderboards::LocalLeaderboards(Engine& engine, std::vector<Board> boards,
+                                     SavedTotal savedTotal)
+    : engine_(engine), boards_(std::move(boards)), savedTotal_(std::move(savedTotal)) {}
 
 void LocalLeaderboards::init(const LeaderboardAccount&) {
-    readBestScores();
+    // Earlier versions kept the boards in a file of their own, which may hold bests that the
+    // saved game has lost since. It is only ever read.
+    const Path file = engine_.host.documentsFolder / "leaderboards.txt";
+    const OwnFile earlier = readOwnFile(file, mostFileBytes, engine_.host.console);
+    for (const auto& [boardId, score] : parseBestScores(earlier.content.value_or(""))) {
+        raise(boardId, score);
+    }
     isStarted_ = true;
 }
 
-void LocalLeaderboards::readBestScores() {
-    const auto text = readOwnFile(file_, mostFileBytes, engine_.host.console);
-    for (const auto& [boardId, score] : parseBestScores(text.value_or(""))) {
-        bestScores_[boardId] = std::max(bestScores_[boardId], score);
-    }
+void LocalLeaderboards::raise(int boardId, std::int64_t score) {
+    bestScores_[boardId] = std::max(bestScores_[boardId], score);
 }
 
 void LocalLeaderboards::submit(int boardId, std::int64_t score) {
-    if (!isStarted_ || (score <= bestScores_[boardId] && !hasUnsavedBest_)) return;
-    // Another copy of the game may have done better since: a best on disk only ever rises.
-    readBestScores();
-    if (score <= bestScores_[boardId] && !hasUnsavedBest_) return;
-    bestScores_[boardId] = std::max(bestScores_[boardId], score);
-
-    std::ostringstream lines;
-    for (const auto& [id, best] : bestScores_) lines << id << ' ' << best << '\n';
-    hasUnsavedBest_ = !replaceFile(file_, lines.str());
-    if (hasUnsavedBest_) {
-        engine_.host.console << "gullywump: cannot write " << file_.string() << '\n';
-    }
+    if (isStarted_) raise(boardId, score);
 }
 
 void LocalLeaderboards::showLeaderboards() {
     if (!isStarted_) return;
     std::string table = "Best totals on this device";
-    for (const Board& board : boards_) {
-        table += '\n' + board.name + '\t' + std::to_string(bestScores_[board.id]);
+    for (std::size_t place = 0; place < boards_.size(); ++place) {
+        const Board& board = boards_[place];
+        const std::int64_t best = std::max(bestScores_[board.id], savedTotal_(place));
+        table += '\n' + board.name + '\t' + std::to_string(best);
     }
     engine_.alerts.show({.title = "Leaderboards", .message = table, .buttons = {"Close"}});
 }

@@ -1,8 +1,21 @@
 #include "services/local_outbox.h"
 
 #include <sstream>
+#include <utility>
 
 namespace gullywump {
+namespace {
+
+/// Some fifty thousand posts. Beyond that it is begun afresh rather than grown for ever.
+constexpr std::size_t mostFileBytes = std::size_t{16} << 20;
+
+}  // namespace
+
+LocalOutbox::~LocalOutbox() {
+    if (!unwritten_.empty() && !writeUnwritten()) {
+        engine_.host.console << "gullywump: posts lost: cannot write " << file_.string() << '\n';
+    }
+}
 
 void LocalOutbox::login(const std::string&, SocialListener listener,
                         const std::vector<std::string>&) {
@@ -19,14 +32,31 @@ void LocalOutbox::login(const std::string&, SocialListener listener,
 }
 
 void LocalOutbox::request(const std::string& path, const std::string& method, const Post& post) {
-    const Path file = engine_.host.documentsFolder / "outbox.txt";
     std::ostringstream entry;
     entry << method << ' ' << path << "\nmessage: " << post.message << "\npicture: " << post.picture
           << "\nlink: " << post.link << "\n\n";
-    const bool isKept = appendToFile(file, entry.str());
+    unwritten_ += entry.str();
+    const bool isKept = writeUnwritten();
+    if (!isKept && !std::exchange(hasToldTrouble_, true)) {
+        engine_.alerts.tell("Post not kept",
+                            engine_.host.withFolderTrouble(
+                                "Your post cannot be written to this device just now. It is not "
+                                "forgotten: it goes with the next post that can be written."));
+    }
+    if (isKept) hasToldTrouble_ = false;
     if (!listener_.onReply) return;
-    listener_.onReply((isKept ? "post not sent, but kept in " : "post lost: cannot write ") +
-                      file.string());
+    listener_.onReply((isKept ? "post not sent, but kept in "
+                              : "post not sent, and not yet kept: cannot write ") +
+                      file_.string());
+}
+
+bool LocalOutbox::writeUnwritten() {
+    // Whatever lies there that is no outbox of the game's, or one grown past all reason, is kept
+    // under another name, and a fresh one begun.
+    setAsideUnlessOwn(file_, mostFileBytes, engine_.host.console);
+    if (!appendToFile(file_, unwritten_)) return false;
+    unwritten_.clear();
+    return true;
 }
 
 }  // namespace gullywump

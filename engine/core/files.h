@@ -21,12 +21,17 @@ struct AssetError : std::runtime_error {
 /// The whole content, or nothing if the file cannot be read.
 std::optional<std::string> readFile(const Path& file);
 
-/// Whatever happens meanwhile, the file holds either its old content or all of the new.
+/// Whatever happens meanwhile, the file holds either its old content or all of the new, even
+/// after a power cut, and another copy of the game writing it at the same time loses only its
+/// turn. A folder that has gone is made again.
 [[nodiscard]] bool replaceFile(const Path& file, std::string_view content);
 
-/// Adds the content to the end of a regular file, made if it is missing, and never waits on a
-/// pipe or opens a device. False if it cannot.
+/// Adds the content to the end of a regular file, made if it is missing, as is its folder; never
+/// waits on a pipe, opens a device or makes a file where a link leads. False if it cannot.
 [[nodiscard]] bool appendToFile(const Path& file, std::string_view content);
+
+/// Why the game cannot keep files in the folder, in plain words ("it is a file"), or nothing.
+std::optional<std::string> whyFolderRefuses(const Path& folder);
 
 /// Tells one file from another that has since taken its name: its device and its number there.
 struct FileIdentity {
@@ -42,10 +47,21 @@ std::optional<FileIdentity> identityOf(const Path& file);
 /// fresh one can begin and nothing is deleted; and says so on the console. False if it cannot.
 bool setAside(const Path& file, const std::string& damage, std::ostream& console);
 
-/// A file that the game writes itself. One larger than `mostBytes`, which is more than the game
-/// ever writes, or one that is not a regular file, is damaged: it is set aside without being
-/// read, and reads as missing.
-std::optional<std::string> readOwnFile(const Path& file, std::size_t mostBytes,
-                                       std::ostream& console);
+/// Sets aside whatever has the file's name but cannot be one that the game writes itself: one
+/// larger than `mostBytes`, which is more than the game ever writes, or one that is not a regular
+/// file, a link to nothing among them. False if something of no use is left there.
+bool setAsideUnlessOwn(const Path& file, std::size_t mostBytes, std::ostream& console);
+
+/// What a file that the game writes itself holds.
+struct OwnFile {
+    /// Nothing if it is missing, set aside or cannot be read.
+    std::optional<std::string> content;
+    /// It is there, but cannot be read: written anew, it would lose what it holds.
+    bool isUnreadable = false;
+};
+
+/// Reads a file that the game writes itself, once `setAsideUnlessOwn` has cleared its way. One that
+/// cannot be read is left as it is, and the console is told why.
+OwnFile readOwnFile(const Path& file, std::size_t mostBytes, std::ostream& console);
 
 }  // namespace gullywump

@@ -20,9 +20,14 @@ struct Host {
     void openUrl(const std::string& url) const {
         if (!url.empty()) urlOpener(url);
     }
+
+    /// A word to the player about saving, with the reason that the documents folder can take no
+    /// files, if it cannot, which says more than the trouble that it causes.
+    std::string withFolderTrouble(const std::string& message) const;
 };
 
-/// The real machine. Saves go to the user's XDG data folder unless another is given.
+/// The real machine. Saves go to the user's XDG data folder unless another is given, in the home
+/// folder that the environment names, or else the system's list of users.
 Host desktopHost(const std::optional<Path>& documentsFolder);
 
 /// Found from where the running program lies, both in a build folder and once installed.

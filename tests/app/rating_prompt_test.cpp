@@ -2,14 +2,16 @@
 
 #include "tests/app/custom_build.h"
 #include "tests/engine/bare_engine.h"
+#include "tests/support/as_player.h"
 
 namespace gullywump {
 namespace {
 
 using testing::ElementsAre;
 
-struct RatingPrompt : testing::Test, BareEngine {
-    RatingPrompt() {
+/// Launches of the game, as far as the rating prompt sees them.
+struct Launches : BareEngine {
+    Launches() {
         engine.host.urlOpener = [this](const std::string& url) { opened.push_back(url); };
     }
 
@@ -28,6 +30,8 @@ struct RatingPrompt : testing::Test, BareEngine {
     const Path file = documents.path() / "crossRate.txt";
     std::vector<std::string> opened;
 };
+
+struct RatingPrompt : testing::Test, Launches {};
 
 TEST_F(RatingPrompt, RateOpensTheStoreAndAsksAgainFourLaunchesLater) {
     EXPECT_THAT(askedAt(8, 0), ElementsAre(4, 8));
@@ -65,6 +69,20 @@ TEST_F(RatingPrompt, TheCounterIsReplacedWholeAndNeverWrittenInPlace) {
     askedAt(1, 1);
     EXPECT_EQ(readFile(file), "2");
     EXPECT_EQ(readFile(oldFile), "1");
+}
+
+TEST(RatingPromptAsPlayer, ACounterThatCannotBeReadIsLeftAsItIsAndNothingAsked) {
+    const auto check = [] {
+        Launches prompt;
+        ASSERT_TRUE(replaceFile(prompt.file, "-1"));
+        permissions(prompt.file, std::filesystem::perms::none);
+        std::cerr << prompt.askedAt(8, 1).size() << '|' << prompt.console.str();
+        permissions(prompt.file, std::filesystem::perms::owner_read);
+        std::cerr << '|' << readFile(prompt.file).value_or("gone");
+    };
+    EXPECT_EXIT(asPlayer(check), testing::ExitedWithCode(0),
+                "^0\\|gullywump: cannot read .*crossRate.txt \\(Permission denied\\); it is left "
+                "as it is\n(.*\n){7}\\|-1$");
 }
 
 TEST_F(RatingPrompt, StandsOverTheFourthLaunchWhichGoesOnAndComesAgainIfUnanswered) {

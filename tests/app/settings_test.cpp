@@ -202,8 +202,9 @@ TEST_F(SettingsStore, TheGameCanBePlayedWithNoDocumentsFolderAtAll) {
     EXPECT_EQ(game.sceneName(), "scn_homepage");
     game.openLevel({0, 0});
     EXPECT_TRUE(game.isSounding("loopingmusic.mp3"));
-    console << game.console.str();
-    expectOneLineSaying("playing on from memory");
+    EXPECT_THAT(game.console.str(),
+                testing::ContainsRegex("documents: a part of its path is a file\n[^\n]*"
+                                       "settings.db[^\n]*playing on from memory\n"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <set>
 
@@ -19,6 +22,20 @@ TEST(DesktopHost, SavesInTheUsersDataFolderUnlessGivenAnother) {
     };
     EXPECT_EXIT(printFolders(), testing::ExitedWithCode(0),
                 "^/data/gullywump (/home/ann/.local/share/gullywump ){2}/given$");
+}
+
+TEST(DesktopHost, WithoutAHomeInItsEnvironmentSavesInTheUsersOwn) {
+    const std::string own = Path(getpwuid(getuid())->pw_dir) / ".local/share/gullywump";
+    const auto printFolders = [] {
+        unsetenv("XDG_DATA_HOME");
+        if (chdir("/tmp") != 0) std::_Exit(1);
+        setenv("HOME", "", 1);
+        std::cerr << desktopHost({}).documentsFolder.string() << ' ';
+        unsetenv("HOME");
+        std::cerr << desktopHost({}).documentsFolder.string();
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(printFolders(), testing::ExitedWithCode(0), "^" + own + ' ' + own + '$');
 }
 
 TEST(Chance, DrawsEveryNumberOfItsRangeAndNoOther) {

@@ -93,7 +93,9 @@ struct Trouble {
     std::function<void(Session&)> begin;
     std::optional<std::string> highScore2 = "10000", highScore3 = "700";  ///< Of 1_2 and 1_3.
     std::vector<std::string> unlocked = allUnlocked;
-    std::optional<std::string> leaderboards = "1 10700\n", counter;
+    /// An earlier version's boards, which are only ever read.
+    std::optional<std::string> leaderboards = "1 9000\n", counter;
+    std::string board = "10700";  ///< What the first job site's board shows at the next launch.
     std::vector<std::string> setAside;
     std::string alert;  ///< The one word to the player of the session, if any.
     std::string alertTitle = "Not saved";
@@ -191,6 +193,31 @@ TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
     if (trouble.alert.empty()) {
         EXPECT_THAT(console, Not(HasSubstr("cannot save")));
     }
+
+    TestGame next({.documents = session.documents});
+    next.frames(splashFrames + loadingFrames);
+    Alerts& alerts = next.game.engine.alerts;
+    next.game.leaderboards.showLeaderboards();
+    while (alerts.current() != nullptr && alerts.current()->title != "Leaderboards")
+        alerts.click(1);  // Not now, to the rating prompt.
+    ASSERT_NE(alerts.current(), nullptr);
+    EXPECT_THAT(alerts.current()->message, HasSubstr("Safe Harbor\t" + trouble.board + "\n"));
+}
+
+TEST(SavedGameFolder, OneThatIsAFileIsToldAsSuchOnTheConsoleAndToThePlayer) {
+    const TemporaryFolder folder;
+    const Path documents = folder.path() / "saves";
+    ASSERT_TRUE(replaceFile(documents, "not a folder"));
+    TestGame game({.documents = documents});
+    game.frames(splashFrames + loadingFrames);
+    EXPECT_EQ(game.sceneName(), "scn_homepage") << "play goes on";
+    const auto& told = game.game.engine.alerts.told();
+    ASSERT_THAT(told, SizeIs(1));
+    EXPECT_EQ(told[0].title, "Not saved");
+    EXPECT_THAT(told[0].message, HasSubstr("(" + documents.string() + ": it is a file.)"));
+    EXPECT_THAT(game.console.str(), HasSubstr("the saves cannot be kept in " + documents.string() +
+                                              ": it is a file\n"));
+    EXPECT_EQ(readFile(documents), "not a folder");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,7 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
                 .highScore2 = "10000",
                 .highScore3 = "700",
                 .unlocked = allUnlocked,
-                .leaderboards = "1 10700\n",
                 .counter = "2",
                 .alert = "because another program is using your saved game",
                 .console = "cannot save to .*settings.db \\(database is locked\\); playing on"},
@@ -222,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
             .highScore2 = "10000",
             .highScore3 = "700",
             .unlocked = wonUnlocked,
-            .leaderboards = "1 10700\n",
+            .leaderboards = std::nullopt,
             .alert = "because the disk would not take it",
             .console = "cannot save to .*settings.db \\(disk I/O error\\); playing on"},
         Trouble{.name = "AnotherWindowDidBetterSinceThisOneRead",
@@ -233,8 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .highScore2 = "12000",
                 .highScore3 = "700",
                 .unlocked = allUnlocked,
-                .leaderboards = "1 12700\n",
-                .counter = "3"},
+                .counter = "3",
+                .board = "12700"},
         Trouble{.name = "ALeaderboardLineThatIsNoScore",
                 .begin =
                     [](Session& session) {
@@ -244,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .highScore2 = "10000",
                 .highScore3 = "700",
                 .unlocked = allUnlocked,
-                .leaderboards = "1 10700\n2 7000\n",
+                .leaderboards = "1 9000\nxx\n2 7000\n",
                 .counter = "2"},
         Trouble{.name = "SideFilesOfAHundredGigabytes",
                 .begin =
@@ -255,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .highScore2 = "10000",
                 .highScore3 = "700",
                 .unlocked = allUnlocked,
-                .leaderboards = "1 10700\n",
+                .leaderboards = std::nullopt,
                 .counter = "1",
                 .setAside = {"crossRate.txt.damaged", "leaderboards.txt.damaged"},
                 .console = "leaderboards.txt is damaged \\(it is larger than the game ever "
@@ -271,7 +297,6 @@ INSTANTIATE_TEST_SUITE_P(
                 .highScore2 = "10000",
                 .highScore3 = "700",
                 .unlocked = allUnlocked,
-                .leaderboards = "1 10700\n",
                 .counter = "2",
                 .setAside = {"settings.db.damaged"},
                 .alert = "What could be read of it is carried into a fresh one",
@@ -307,8 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                         };
                     },
                 .highScore2 = "12000",
-                .leaderboards = "1 12700\n",
-                .counter = "2"},
+                .counter = "2",
+                .board = "12700"},
         Trouble{.name = "FolderDeletedAndMadeAgainMidGame",
                 .begin =
                     [](Session& session) {
@@ -316,13 +341,15 @@ INSTANTIATE_TEST_SUITE_P(
                             remove_all(session.documents);
                             create_directory(session.documents);
                         };
-                    }},
+                    },
+                .leaderboards = std::nullopt},
         Trouble{.name = "FolderDeletedForAWhileMidGame",
                 .begin =
                     [](Session& session) {
                         session.meanwhile = [&session] { remove_all(session.documents); };
                         session.endTrouble = [&session] { create_directory(session.documents); };
                     },
+                .leaderboards = std::nullopt,
                 .alert = "because the folder of your saved game cannot be opened",
                 .console = "cannot save to .*settings.db \\(unable to open database file\\)"},
         Trouble{.name = "SideFilesThatAreAPipeAndAFolder",
@@ -332,19 +359,18 @@ INSTANTIATE_TEST_SUITE_P(
                         remove(session.documents / "leaderboards.txt");
                         create_directories(session.documents / "leaderboards.txt" / "inside");
                     },
+                .leaderboards = std::nullopt,
                 .counter = "1",
                 .setAside = {"crossRate.txt.damaged", "leaderboards.txt.damaged"},
                 .console = "crossRate.txt is damaged \\(it is not a regular file\\); it is kept "
                            "as crossRate.txt.damaged"},
-        Trouble{.name = "PipesWhereSideFilesAreDrafted",
+        Trouble{.name = "PipesWhereEarlierVersionsDraftedSideFiles",
                 .begin =
                     [](Session& session) {
                         for (const char* file : {"leaderboards.txt.new", "crossRate.txt.new"})
                             makePipe(session.documents / file);
                     },
-                .leaderboards = "1 9000\n",
-                .counter = "1",
-                .console = "cannot write .*leaderboards.txt"},
+                .counter = "2"},
         Trouble{.name = "AFolderPathLongerThanSqliteTakes",
                 .begin =
                     [](Session& session) {
@@ -355,8 +381,9 @@ INSTANTIATE_TEST_SUITE_P(
                 .highScore2 = std::nullopt,
                 .highScore3 = std::nullopt,
                 .unlocked = {},
-                .leaderboards = "1 10700\n",
+                .leaderboards = std::nullopt,
                 .counter = "1",
+                .board = "0",
                 .alert = "because the path of its folder is too long",
                 .console = "settings.db \\(its path is 5[0-9][0-9] bytes long, and SQLite opens "
                            "504 at most\\); playing on"}),
