@@ -195,7 +195,7 @@ std::size_t charactersIn(std::string_view text) {
 }
 
 /// As SQLite reads a value as a number.
-double numberIn(const StoredField* field) {
+double readAsNumber(const StoredField* field) {
     if (!field) return 0;
     switch (field->kind) {
         case StoredField::Kind::null: return 0;
@@ -206,7 +206,7 @@ double numberIn(const StoredField* field) {
 }
 
 /// As SQLite reads a value as text.
-std::string textIn(const StoredField* field) {
+std::string readAsText(const StoredField* field) {
     if (!field) return {};
     switch (field->kind) {
         case StoredField::Kind::null: return {};
@@ -235,8 +235,8 @@ std::optional<std::pair<std::string, SettingValue>> settingIn(
         return std::nullopt;
     if (!type || type->kind != StoredField::Kind::text || charactersIn(type->bytes) != 1)
         return std::nullopt;
-    if (type->bytes == "N") return std::pair(name->bytes, numberIn(at(columns.number)));
-    return std::pair(name->bytes, textIn(at(columns.text)));
+    if (type->bytes == "N") return std::pair(name->bytes, readAsNumber(at(columns.number)));
+    return std::pair(name->bytes, readAsText(at(columns.text)));
 }
 
 class PageReader {
@@ -389,9 +389,10 @@ SettingRows readSettingsPages(const Path& path) {
     std::vector<SchemaTable> tables;
     reader.walkTable(1, [&](StoredBytes bytes, const TreePage& tree) {
         reader.readRecords(bytes, tree, [&](const std::vector<StoredField>& fields) {
-            if (fields.size() == 5 && textIn(&fields[0]) == "table" &&
+            if (fields.size() == 5 && readAsText(&fields[0]) == "table" &&
                 fields[3].kind == StoredField::Kind::integer) {
-                tables.push_back({textIn(&fields[1]), fields[3].integer, textIn(&fields[4])});
+                tables.push_back(
+                    {readAsText(&fields[1]), fields[3].integer, readAsText(&fields[4])});
             }
         });
     });

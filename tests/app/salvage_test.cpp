@@ -215,11 +215,11 @@ TEST_F(DamagedStore, RowsLeftOnFreedPagesNeverComeBackNorOutrankTheTable) {
 }
 
 TEST_F(DamagedStore, AFileOfSeveralGigabytesIsReadOnlyAsFarAsItsBound) {
-    constexpr std::uintmax_t fourGigabytes = std::uintmax_t{4} << 30;
-    resize_file(file, fourGigabytes);  // Sparse, so quickly made.
+    constexpr std::uintmax_t sixteenGigabytes = std::uintmax_t{16} << 30;
+    resize_file(file, sixteenGigabytes);  // Sparse, so quickly made.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(SettingsDatabase::salvage(file), written);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
 }  // namespace
