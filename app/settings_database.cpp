@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "app/store_pages.h"
 #include "engine/core/parse_number.h"
 
 namespace gullywump {
@@ -14,8 +15,6 @@ constexpr const char* createTable =
     "CREATE TABLE IF NOT EXISTS tb_settings (name VARCHAR(50) PRIMARY KEY, type CHAR(1), "
     "value_string TEXT, value_number NUMERIC)";
 constexpr const char* readRows = "SELECT name, type, value_string, value_number FROM tb_settings";
-constexpr const char* readRowsOnly =
-    "SELECT name, type, value_string, value_number FROM tb_settings NOT INDEXED";
 constexpr const char* readRow =
     "SELECT name, type, value_string, value_number FROM tb_settings WHERE name = ?1";
 constexpr const char* saveNumber =
@@ -150,19 +149,7 @@ SettingRows SettingsDatabase::readAll() {
     return rows;
 }
 
-SettingRows SettingsDatabase::salvage(const Path& file) {
-    SettingRows rows;
-    sqlite3* opened = nullptr;
-    sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
-    try {
-        Statement row(connection.get(), readRowsOnly);
-        while (row.step()) rows[row.text(0)] = row.value();
-    } catch (const DatabaseError&) {
-        // The rows before the damage are kept.
-    }
-    return rows;
-}
+SettingRows SettingsDatabase::salvage(const Path& file) { return readSettingsPages(file); }
 
 std::optional<SettingValue> SettingsDatabase::read(const std::string& name) {
     Statement row(connection_.get(), readRow);

@@ -57,7 +57,7 @@ public:
 
     SettingRows readAll();
 
-    /// Whatever rows of a damaged file can still be read, without its indexes, up to the damage.
+    /// The rows on the pages of a damaged file that are whole, whatever else is damaged.
     static SettingRows salvage(const Path& file);
 
     /// Writes all the rows, or none, and answers what the table then holds.
