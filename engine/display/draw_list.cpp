@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/display/changed_area.h"
+#include "engine/display/painted_beneath.h"
 #include "engine/display/painter.h"
 
 namespace gullywump {
@@ -164,15 +165,46 @@ void DrawList::paintUnsent(Painter& target) const {
     for (std::size_t i = submitted_; i < commands_.size(); ++i) paint(target, commands_[i]);
 }
 
-void DrawList::paintWithin(Painter& target, const ChangedArea& area) const {
+void DrawList::paintWithin(Painter& target, const ChangedArea& area,
+                           PaintedBeneath* beneath) const {
     for (const SDL_Rect& part : area.parts()) {
         // The parts lie within the clip.
         if (!target.clip(&part)) continue;
-        target.fill(backdrop_);
-        for (std::size_t i = 0; i < commands_.size(); ++i) {
-            if (SDL_HasIntersection(&places_[i], &part)) paint(target, commands_[i]);
+        const auto touches = [&](std::size_t i) { return SDL_HasIntersection(&places_[i], &part); };
+        // The part's commands before its first change are the last frame's, and so are the
+        // pixels that they paint within it.
+        std::size_t unchanged = 0;
+        std::size_t kept = 0;
+        if (beneath != nullptr) {
+            const std::size_t firstChange = firstChangeWithin(part);
+            for (std::size_t i = 0; i < firstChange; ++i) unchanged += touches(i) ? 1 : 0;
+            kept = beneath->depthOf(part);
+            if (kept > unchanged || (kept > 0 && !beneath->restore(part, target))) {
+                beneath->forget(part);
+                kept = 0;
+            }
         }
+        if (kept == 0) target.fill(backdrop_);
+        std::size_t depth = 0;  // Of the part's commands, those painted or kept.
+        const auto keepDeeper = [&] {
+            if (beneath != nullptr && depth == unchanged && unchanged > kept)
+                beneath->keep(part, unchanged, target);
+        };
+        for (std::size_t i = 0; i < commands_.size(); ++i) {
+            if (!touches(i)) continue;
+            keepDeeper();
+            if (++depth > kept) paint(target, commands_[i]);
+        }
+        keepDeeper();
     }
+}
+
+std::size_t DrawList::firstChangeWithin(const SDL_Rect& part) const {
+    std::size_t first = commands_.size();
+    for (const Change& change : changes_) {
+        if (SDL_HasIntersection(&change.place, &part)) first = std::min(first, change.at);
+    }
+    return first;
 }
 
 SDL_Rect DrawList::placeOf(const Command& command) const {
@@ -234,6 +266,16 @@ void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
         return last.places_.size() == last.commands_.size() ? last.places_[i]
                                                             : last.placeOf(last.commands_[i]);
     };
+    changes_.clear();
+    const auto went = [&](std::size_t theirs, std::size_t at) {
+        const SDL_Rect place = lastPlace(theirs);
+        changes_.push_back({place, at});
+        area.add(place);
+    };
+    const auto came = [&](std::size_t mine) {
+        changes_.push_back({places_[mine], mine});
+        area.add(places_[mine]);
+    };
 
     // Each entry matched with the next alike in the other list, so that what is painted in the
     // same order over the same pixels stays as it was; the places of those unmatched change.
@@ -249,24 +291,24 @@ void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
             ++j;
             continue;
         }
-        std::size_t went = 0;
-        std::size_t came = 0;
+        std::size_t wentAhead = 0;
+        std::size_t cameAhead = 0;
         for (std::size_t k = 1; k <= lookAhead; ++k) {
             if (i + k < before.size() && isAlikeAt(j, i + k)) {
-                went = k;
+                wentAhead = k;
                 break;
             }
             if (j + k < commands_.size() && isAlikeAt(j + k, i)) {
-                came = k;
+                cameAhead = k;
                 break;
             }
         }
-        if (went == 0 && came == 0) went = came = 1;  // Changed, or moved.
-        for (; went > 0; --went) area.add(lastPlace(i++));
-        for (; came > 0; --came) area.add(places_[j++]);
+        if (wentAhead == 0 && cameAhead == 0) wentAhead = cameAhead = 1;  // Changed, or moved.
+        for (; wentAhead > 0; --wentAhead) went(i++, j);
+        for (; cameAhead > 0; --cameAhead) came(j++);
     }
-    for (; i < before.size() && !area.isWhole(); ++i) area.add(lastPlace(i));
-    for (; j < commands_.size() && !area.isWhole(); ++j) area.add(places_[j]);
+    for (; i < before.size() && !area.isWhole(); ++i) went(i, j);
+    for (; j < commands_.size() && !area.isWhole(); ++j) came(j);
 }
 
 void DrawList::markSent() {

@@ -9,6 +9,7 @@
 namespace gullywump {
 
 class ChangedArea;
+class PaintedBeneath;
 class Painter;
 
 /// One frame's drawing, held back until it is whole, so that a frame that shows just what the last
@@ -64,8 +65,10 @@ public:
     void paintUnsent(Painter& target) const;
     /// Paints the frame within the parts of `area`, over the last frame, which the canvas shows
     /// elsewhere: the pixels are those of `paintUnsent`. `findChanges` worked out `area`. Several
-    /// painters may paint it at once, as with `paintUnsent`.
-    void paintWithin(Painter& target, const ChangedArea& area) const;
+    /// painters may paint it at once, as with `paintUnsent`, but only one that keeps what lies
+    /// `beneath` the changes, from frame to frame.
+    void paintWithin(Painter& target, const ChangedArea& area,
+                     PaintedBeneath* beneath = nullptr) const;
     /// Takes all that has been drawn as sent.
     void markSent();
 
@@ -91,6 +94,8 @@ private:
     /// The pixels that `command` may paint.
     SDL_Rect placeOf(const Command& command) const;
     void paint(Painter& target, const Command& command) const;
+    /// The first command of this list that `findChanges` found changed within `part`, or the end.
+    std::size_t firstChangeWithin(const SDL_Rect& part) const;
 
     /// Calls `clear()` if the frame is yet to be cleared, then `draw(command)` for each command
     /// not yet sent.
@@ -103,6 +108,13 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> places_;  // Each command's, once `findChanges` has worked them out.
+    /// What `findChanges` found: the place of each command that came, went or changed, and where
+    /// in this list it came or would have been.
+    struct Change {
+        SDL_Rect place;
+        std::size_t at;
+    };
+    std::vector<Change> changes_;
     std::size_t submitted_ = 0;
     bool isCleared_ = false;
 };

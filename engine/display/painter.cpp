@@ -246,6 +246,22 @@ void Painter::fill(Colour colour) {
     for (int y = clip_.y; y < clip_.y + clip_.h; ++y) std::fill_n(row(y) + clip_.x, clip_.w, pixel);
 }
 
+void Painter::copyOut(std::vector<std::uint32_t>& pixels) const {
+    pixels.resize(static_cast<std::size_t>(clip_.w) * static_cast<std::size_t>(clip_.h));
+    auto* to = pixels.data();
+    for (int y = clip_.y; y < clip_.y + clip_.h; ++y, to += clip_.w)
+        std::copy_n(row(y) + clip_.x, clip_.w, to);
+}
+
+bool Painter::copyIn(const std::vector<std::uint32_t>& pixels) {
+    if (pixels.size() != static_cast<std::size_t>(clip_.w) * static_cast<std::size_t>(clip_.h))
+        return false;
+    const auto* from = pixels.data();
+    for (int y = clip_.y; y < clip_.y + clip_.h; ++y, from += clip_.w)
+        std::copy_n(from, clip_.w, row(y) + clip_.x);
+    return true;
+}
+
 void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
                       Colour tint, bool isSharp) {
     if (pixels.w <= 0 || pixels.h <= 0 || (blends && tint.alpha == 0)) return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/display/colour.h"
 #include "engine/host/sdl.h"
@@ -29,6 +30,11 @@ public:
 
     /// All the canvas within the clip.
     void fill(Colour colour);
+
+    /// The pixels within the clip, row by row, into `pixels`.
+    void copyOut(std::vector<std::uint32_t>& pixels) const;
+    /// Puts back, within the same clip, what `copyOut` took. False for pixels of another clip.
+    [[nodiscard]] bool copyIn(const std::vector<std::uint32_t>& pixels);
 
     /// Like SDL_RenderCopyExF(renderer, texture, nullptr, &place, degrees, nullptr, SDL_FLIP_NONE)
     /// with the texture's colour mod tint.red/green/blue and alpha mod tint.alpha.

@@ -3,6 +3,7 @@
 #include "engine/display/banded_painting.h"
 #include "engine/display/changed_area.h"
 #include "engine/display/draw_list.h"
+#include "engine/display/painted_beneath.h"
 #include "engine/display/painter.h"
 #include "engine/display/texture_cache.h"
 
@@ -74,7 +75,8 @@ Renderer::Renderer(SDL_Renderer* target, SDL_Window* window, SDL_Surface* pictur
       textures_(std::make_unique<TextureCache>(target)),
       painting_(target == nullptr ? std::make_unique<BandedPainting>(bands) : nullptr),
       isSoftware_(target != nullptr && isSoftware(*target)), drawing_(std::make_unique<DrawList>()),
-      shown_(std::make_unique<DrawList>()), changed_(std::make_unique<ChangedArea>()) {
+      shown_(std::make_unique<DrawList>()), changed_(std::make_unique<ChangedArea>()),
+      beneath_(std::make_unique<PaintedBeneath>()) {
     drawing_->carryOn();
 }
 
@@ -124,16 +126,19 @@ bool Renderer::submit(bool isWhole) {
     // Every picture is decoded and every text rendered while the frame was gathered, so the bands
     // only read what they share.
     if (changed_->isWhole()) {
+        beneath_->forgetAll();
         (*painting_)(*surface, [&](Painter& painter) { drawing_->paintUnsent(painter); });
         pixelsPainted_ += static_cast<long>(surface->w) * surface->h;
+    } else if (changed_->pixels() > mostPixelsAlone) {
+        // Bands paint at once, and what lies beneath is kept by one painter only.
+        beneath_->forgetAll();
+        (*painting_)(*surface,
+                     [&](Painter& painter) { drawing_->paintWithin(painter, *changed_); });
+        pixelsPainted_ += changed_->pixels();
     } else {
-        const auto paint = [&](Painter& painter) { drawing_->paintWithin(painter, *changed_); };
-        if (changed_->pixels() > mostPixelsAlone) {
-            (*painting_)(*surface, paint);
-        } else {
-            Painter painter(*surface);
-            paint(painter);
-        }
+        beneath_->keepOnly(changed_->parts());
+        Painter painter(*surface);
+        drawing_->paintWithin(painter, *changed_, beneath_.get());
         pixelsPainted_ += changed_->pixels();
     }
     drawing_->markSent();

@@ -16,6 +16,7 @@ namespace gullywump {
 class BandedPainting;
 class ChangedArea;
 class DrawList;
+class PaintedBeneath;
 class TextureCache;
 
 /// Draws the display tree with an SDL renderer, be that a window's or a snapshot's, or paints it on
@@ -100,6 +101,7 @@ private:
     Box seen_;  // The pixels that this frame can show: the target's, within the clip.
     bool mustRedraw_ = true;
     std::unique_ptr<ChangedArea> changed_;  // What the CPU painted last.
+    std::unique_ptr<PaintedBeneath> beneath_;
     const SDL_Surface* paintedOn_ = nullptr;
     int paintedWidth_ = 0;
     int paintedHeight_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/display/banded_painting.h"
 #include "engine/display/changed_area.h"
 #include "engine/display/draw_list.h"
+#include "engine/display/painted_beneath.h"
 #include "engine/display/painter.h"
 #include "engine/display/renderer.h"
 #include "tests/support/test_game.h"
@@ -121,6 +122,7 @@ struct Picture {
     float degrees = 0;
     bool isSharp = false;
     int texels = 0;  ///< Which of the frames' pictures: the first is 31 by 19.
+    std::uint8_t alpha = 255;
 };
 struct Shape {
     Vec2 at;
@@ -143,7 +145,8 @@ public:
             if (const auto* picture = std::get_if<Picture>(&entry)) {
                 const auto which = static_cast<std::size_t>(picture->texels);
                 list.picture({nullptr, pictures_[which].get(), true, 1 + picture->texels},
-                             picture->place, picture->degrees, white, picture->isSharp);
+                             picture->place, picture->degrees, {255, 255, 255, picture->alpha},
+                             picture->isSharp);
                 continue;
             }
             // A square of four triangles with its colour in the middle.
@@ -270,6 +273,47 @@ TEST(AreaPainting, OnlyTheAreaOfWhatChangedIsRepainted) {
         const SDL_Rect& part = area.parts()[0];
         EXPECT_TRUE(SDL_RectEquals(&part, &changed))
             << part.x << ", " << part.y << ", " << part.w << " by " << part.h;
+    }
+}
+
+TEST(AreaPainting, WhatLiesBeneathAPulsingPictureIsKeptOnlyWhileItStaysTheSame) {
+    // A picture over the shapes fades to and fro, as a sculpture's outline does through a pause,
+    // while now and then something beneath it, or elsewhere, changes too.
+    const auto frame = [](int number) {
+        auto entries = scenery({Picture{{180.2F, 130.7F, 110.6F, 61.3F},
+                                        -90,
+                                        false,
+                                        1,
+                                        static_cast<std::uint8_t>(60 + 7 * (number % 9))}});
+        if (number >= 4) entries[3] = Shape{{232, 161}, {40, 250, 40}};      // Beneath it.
+        if (number >= 6) entries[5] = Picture{{310, 205, 31, 19}, 0, true};  // Elsewhere.
+        if (number == 8) entries.insert(entries.begin() + 1, Shape{{240, 150}, {9, 9, 9}, 30});
+        if (number == 10) entries.pop_back();  // The picture goes, and so does its part.
+        return entries;
+    };
+    const Frames frames;
+    DrawList shown;
+    frames.gather(shown, frame(0));
+    const auto found = canvas(screen.w, screen.h);
+    Painter painter(*found);
+    shown.paintUnsent(painter);
+    PaintedBeneath beneath;
+    for (int number = 1; number <= 14; ++number) {
+        SCOPED_TRACE(testing::Message() << "frame " << number);
+        DrawList next;
+        frames.gather(next, frame(number));
+        ChangedArea area;
+        area.reset(screen, screen.w * screen.h / 2);
+        next.findChanges(shown, area);
+        ASSERT_FALSE(area.isWhole());
+        beneath.keepOnly(area.parts());
+        next.paintWithin(painter, area, &beneath);
+
+        const auto wanted = canvas(screen.w, screen.h);
+        Painter wholly(*wanted);
+        next.paintUnsent(wholly);
+        EXPECT_EQ(differences(*found, *wanted, screen, *wanted), 0);
+        std::swap(shown, next);
     }
 }
 
