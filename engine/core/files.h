@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -28,19 +27,15 @@ std::optional<std::string> readFile(const Path& file);
 /// pipe or opens a device. False if it cannot.
 [[nodiscard]] bool appendToFile(const Path& file, std::string_view content);
 
-/// Tells one file from another that has since taken its name: its device and its number there.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t number = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-/// Nothing if there is no such file.
-std::optional<FileIdentity> identityOf(const Path& file);
-
 /// Keeps a damaged file beside itself as "NAME.damaged", or "NAME.damaged2" and so on, so that a
 /// fresh one can begin and nothing is deleted; and says so on the console. False if it cannot.
 bool setAside(const Path& file, const std::string& damage, std::ostream& console);
+
+/// Puts `replacement` in the place of a damaged file, which is kept beside it as `setAside` keeps
+/// it, so that at every moment its name leads to one of them; and says so on the console. False,
+/// with both left where they are, if it cannot.
+bool replaceKeepingAside(const Path& file, const Path& replacement, const std::string& damage,
+                         std::ostream& console);
 
 /// A file that the game writes itself. One larger than `mostBytes`, which is more than the game
 /// ever writes, or one that is not a regular file, is damaged: it is set aside without being
