@@ -93,19 +93,11 @@ bool Settings::startAfresh(const DatabaseError& damage) {
     for (const Path& old : {draft, Path(draft) += "-journal"}) {
         if (is_regular_file(symlink_status(old, error))) remove(old, error);  // A killed try's.
     }
-    if (const auto trouble = [&]() -> std::optional<DatabaseError> {
-            try {
-                SettingsDatabase fresh(draft);
-                fresh.begin();
-                for (const auto& [name, value] : readable) fresh.put(name, value);
-                fresh.commit();
-                return std::nullopt;
-            } catch (const DatabaseError& failure) {
-                return failure;
-            }
-        }()) {
+    try {
+        SettingsDatabase::create(draft, readable);
+    } catch (const DatabaseError& trouble) {
         remove(draft, error);
-        warnOnce(*trouble);
+        warnOnce(trouble);
         return false;
     }
     if (!replaceKeepingAside(file_, draft, damage.what(), console_)) {

@@ -180,6 +180,13 @@ std::int64_t SettingsDatabase::dataVersion() {
     return static_cast<std::int64_t>(version.number(0));
 }
 
+void SettingsDatabase::create(const Path& file, const SettingRows& rows) {
+    SettingsDatabase fresh(file);
+    fresh.begin();
+    for (const auto& [name, value] : rows) fresh.put(name, value);
+    fresh.commit();
+}
+
 SettingRows SettingsDatabase::salvage(const Path& file) {
     SettingRows rows;
     sqlite3* opened = nullptr;

@@ -65,6 +65,9 @@ public:
     /// From here on, `begin` tells whether another connection has changed the table.
     SettingRows readAll();
 
+    /// Makes a store at `file` that holds the rows, on disk when it returns.
+    static void create(const Path& file, const SettingRows& rows);
+
     /// Whatever rows of a damaged file can still be read, without its indexes, up to the damage.
     static SettingRows salvage(const Path& file);
 
