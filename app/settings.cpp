@@ -18,89 +18,132 @@ std::optional<SettingValue> lookUp(const SettingRows& rows, const std::string& k
     return row->second;
 }
 
+/// Merges what the game knows into the stored rows, each by its rule, and answers what the
+/// store lacks of it.
+SettingWrites mergeInto(SettingRows& stored, const SettingWrites& known) {
+    SettingWrites lacking;
+    for (const auto& [name, write] : known) {
+        if (!replaces(write.value, write.overwrites, lookUp(stored, name))) continue;
+        stored[name] = write.value;
+        lacking[name] = write;
+    }
+    return lacking;
+}
+
+/// A pipe, a socket, a folder, a device or a link to nothing: the game cannot read it, and
+/// SQLite might hang on it or write into nothing.
+bool isNoPlainFile(const Path& file) {
+    using std::filesystem::file_type;
+    std::error_code error;
+    const file_type name = symlink_status(file, error).type();
+    if (name == file_type::not_found || name == file_type::none) return false;
+    return status(file, error).type() != file_type::regular;
+}
+
 }  // namespace
 
 Settings::Settings(Path file, std::ostream& console, TellPlayer tellPlayer)
     : file_(std::move(file)), console_(console), tellPlayer_(std::move(tellPlayer)) {
-    if (reconnect()) flush();  // What was carried out of a damaged file is written at once.
+    connect();
 }
 
-std::optional<SettingRows> Settings::connect(SettingRows& salvaged) {
-    for (bool mayStartAfresh = true;; mayStartAfresh = false) {
-        try {
-            return database_.emplace(file_).readAll();
-        } catch (const DatabaseError& error) {
-            database_.reset();
-            if (!mayStartAfresh || !error.isDamage) {
-                warnOnce(error);
-                return std::nullopt;
-            }
-            SettingRows readable = SettingsDatabase::salvage(file_);
-            if (!setAside(error, readable)) {
-                warnOnce(error);
-                return std::nullopt;
-            }
-            salvaged = std::move(readable);
-        }
-    }
-}
-
-bool Settings::reconnect() {
-    SettingRows salvaged;
-    auto stored = connect(salvaged);
-    if (!stored) {
-        opened_.reset();  // Whatever opens next may be another store, on a number reused.
-        for (const auto& [name, value] : salvaged) rows_.try_emplace(name, value);
+bool Settings::connect() {
+    database_.reset();
+    std::error_code ignored;
+    create_directories(file_.parent_path(), ignored);  // It may have gone while playing.
+    if (isNoPlainFile(file_) && !setAsideStranger()) return false;
+    try {
+        SettingRows stored = database_.emplace(file_).readAll();
+        // A store out of reach until now, or another one under the same name, can only gain.
+        unsaved_ = mergeInto(stored, everythingKnown(true));
+        rows_ = std::move(stored);
+        return true;
+    } catch (const DatabaseError& error) {
+        database_.reset();
+        if (error.isDamage) return startAfresh(error);
+        warnOnce(error);
         return false;
     }
-    // A store that has been replaced, or was out of reach until now, is read first and then given
-    // all that the game knows, each value as it was saved. The same store again, after a lock say,
-    // takes only what is unsaved, so that what another copy of the game saved since stands.
-    const std::optional<FileIdentity> identity = identityOf(file_);
-    const bool isSameStore = identity && identity == opened_;
-    opened_ = identity;
-    const SettingWrites pending = isSameStore ? std::move(unsaved_) : everythingKnown();
-    unsaved_.clear();
-    const auto add = [&](const std::string& name, const SettingWrite& write) {
-        if (!replaces(write.value, write.overwrites, lookUp(*stored, name))) return;
-        (*stored)[name] = write.value;
-        unsaved_[name] = write;
-    };
-    for (const auto& [name, value] : salvaged) add(name, {value, Overwrites::nothing});
-    for (const auto& [name, write] : pending) add(name, write);
-    rows_ = std::move(*stored);
-    return true;
 }
 
-SettingWrites Settings::everythingKnown() const {
+bool Settings::setAsideStranger() {
+    if (gullywump::setAside(file_, "it is not a regular file", console_)) {
+        tellSetAside(false);
+        return true;
+    }
+    warnOnce(DatabaseError("it is not a regular file, and cannot be moved aside", false,
+                           "your saved game is not a file that the game can read"));
+    return false;
+}
+
+bool Settings::startAfresh(const DatabaseError& damage) {
+    database_.reset();
+    std::error_code error;
+    if (file_size(file_, error) == 0 || error) {  // Starting afresh would not help.
+        warnOnce(damage);
+        return false;
+    }
+    SettingRows readable = SettingsDatabase::salvage(file_);
+    const bool carriedAny = !readable.empty();
+    mergeInto(readable, everythingKnown(true));
+    rows_ = readable;  // Played on from memory, whatever the disk does.
+
+    // The damaged file keeps its name until a fresh store holding all of it is on disk.
+    const Path draft = Path(file_) += ".fresh";
+    for (const Path& old : {draft, Path(draft) += "-journal"}) {
+        if (is_regular_file(symlink_status(old, error))) remove(old, error);  // A killed try's.
+    }
+    try {
+        SettingsDatabase::create(draft, readable);
+    } catch (const DatabaseError& trouble) {
+        remove(draft, error);
+        warnOnce(trouble);
+        return false;
+    }
+    if (!replaceKeepingAside(file_, draft, damage.what(), console_)) {
+        remove(draft, error);
+        warnOnce(damage);
+        return false;
+    }
+    tellSetAside(carriedAny);
+    unsaved_.clear();
+    try {
+        rows_ = database_.emplace(file_).readAll();
+        return true;
+    } catch (const DatabaseError& failure) {
+        database_.reset();
+        warnOnce(failure);
+        return false;
+    }
+}
+
+SettingWrites Settings::everythingKnown(bool savedChoicesStand) const {
     SettingWrites known;
     for (const auto& [name, value] : rows_) {
-        // What this run read, or what another copy of the game saved since, gives way to the
-        // store; what this run saved is saved again by its own rule.
+        if (const auto unsaved = unsaved_.find(name); unsaved != unsaved_.end()) {
+            known[name] = unsaved->second;
+            continue;
+        }
         const auto own = ownWrites_.find(name);
-        const bool isOwn = own != ownWrites_.end() && own->second.value == value;
-        known[name] = isOwn ? own->second : SettingWrite{value, Overwrites::nothing};
+        const bool isOwn =
+            savedChoicesStand && own != ownWrites_.end() && own->second.value == value;
+        known[name] =
+            isOwn ? own->second : SettingWrite{value, keepingOf(name, Overwrites::nothing)};
     }
     return known;
 }
 
-bool Settings::setAside(const DatabaseError& damage, const SettingRows& carried) {
-    std::error_code error;
-    if (file_size(file_, error) == 0 || error) return false;  // Starting afresh would not help.
-    if (!gullywump::setAside(file_, damage.what(), console_)) return false;
-    if (tellPlayer_) {
-        tellPlayer_("Saved game damaged",
-                    carried.empty() ? "Your saved game was damaged and could not be read, so the "
-                                      "game starts afresh. The damaged file is kept beside it."
-                                    : "Your saved game was damaged. What could be read of it is "
-                                      "carried into a fresh one, and the damaged file is kept "
-                                      "beside it.");
-    }
-    return true;
+void Settings::tellSetAside(bool carriedAny) {
+    if (!tellPlayer_) return;
+    tellPlayer_("Saved game damaged",
+                carriedAny ? "Your saved game was damaged. What could be read of it is carried "
+                             "into a fresh one, and the damaged file is kept beside it."
+                           : "Your saved game was damaged and could not be read, so the game "
+                             "starts afresh. The damaged file is kept beside it.");
 }
 
 void Settings::warnOnce(const DatabaseError& error) {
-    if (std::exchange(hasWarned_, true)) return;
+    if (std::exchange(isInTrouble_, true)) return;
     console_ << "gullywump: cannot save to " << file_.string() << " (" << error.what()
              << "); playing on from memory\n";
     if (tellPlayer_) {
@@ -138,49 +181,86 @@ void Settings::saveBest(const std::string& key, Value value) {
     save(key, std::move(value), Overwrites::lowerNumbers);
 }
 
-void Settings::save(const std::string& key, Value value, Overwrites overwrites) {
+void Settings::save(const std::string& key, Value value, Overwrites asked) {
     setVar(key, value);
     const std::string name = upperCased(key);
-    if (replaces(value, overwrites, loadVar(key))) {
-        rows_[name] = value;
-        ownWrites_[name] = {value, overwrites};
-        unsaved_[name] = {std::move(value), overwrites};
+    const SettingWrite write{std::move(value), keepingOf(name, asked)};
+    if (asked != Overwrites::nothing) ownWrites_[name] = write;  // A default is nobody's choice.
+    if (replaces(write.value, write.overwrites, loadVar(key))) {
+        rows_[name] = write.value;
+        unsaved_[name] = write;
     }
     flush();
 }
 
 void Settings::saveTogether(const std::function<void()>& saves) {
-    isGathering_ = true;
-    saves();
-    isGathering_ = false;
+    const bool wasGathering = std::exchange(isGathering_, true);
+    try {
+        saves();
+    } catch (...) {
+        // What was saved before the throw still goes, and nothing later is held back.
+        isGathering_ = wasGathering;
+        flush();
+        throw;
+    }
+    isGathering_ = wasGathering;
     flush();
 }
 
 void Settings::flush() {
     if (isGathering_ || unsaved_.empty()) return;
-    if (!database_ && !reconnect()) return;
+    if (!database_ && !connect()) return;
     auto trouble = write();
-    if (trouble && (trouble->isMoved || (trouble->isDamage && setAside(*trouble, rows_)))) {
+    if (trouble && (trouble->isMoved || trouble->isDamage)) {
         // Its name leads to another store now, or to none, which can take all that the game knows.
-        database_.reset();
-        opened_.reset();
-        if (!reconnect()) return;
+        const bool isConnected = trouble->isMoved ? connect() : startAfresh(*trouble);
+        if (!isConnected) return;
         trouble = write();
     }
-    if (trouble) {
-        database_.reset();   // The next save opens it afresh, as it may have been replaced.
-        warnOnce(*trouble);  // All that the game knows goes with the next save.
+    if (!trouble) {
+        isInTrouble_ = false;
+        return;
     }
+    if (!trouble->isPassing) database_.reset();  // The next save opens it afresh.
+    warnOnce(*trouble);                          // All that the game knows goes with the next save.
 }
 
 std::optional<DatabaseError> Settings::write() {
+    if (unsaved_.empty()) return std::nullopt;
     try {
-        rows_ = database_->write(unsaved_);
+        if (std::optional<SettingRows> changed = database_->begin())
+            return writeEverything(*changed);
+        SettingRows standing;
+        for (const auto& [name, write] : unsaved_) {
+            const auto stored = database_->read(name);
+            if (replaces(write.value, write.overwrites, stored)) {
+                database_->put(name, write.value);
+            } else if (stored) {
+                standing[name] = *stored;
+            }
+        }
+        database_->commit();
+        for (auto& [name, value] : standing) rows_[name] = std::move(value);
         unsaved_.clear();
         return std::nullopt;
     } catch (const DatabaseError& error) {
+        database_->rollback();
         return error;
     }
+}
+
+std::optional<DatabaseError> Settings::writeEverything(SettingRows stored) {
+    // Another program changed the store in place: it is merged into, as a store met anew is, but a
+    // choice that this run saved before gives way to the later one.
+    for (const auto& [name, write] : mergeInto(stored, everythingKnown(false)))
+        database_->put(name, write.value);
+    database_->commit();
+    std::erase_if(ownWrites_, [&](const auto& own) {
+        return !unsaved_.contains(own.first) && lookUp(stored, own.first) != own.second.value;
+    });
+    rows_ = std::move(stored);
+    unsaved_.clear();
+    return std::nullopt;
 }
 
 }  // namespace gullywump

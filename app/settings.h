@@ -10,14 +10,22 @@ namespace gullywump {
 
 /// Everything that the game remembers between launches, by key. Keys ignore letter case.
 ///
-/// It never fails its callers. A damaged file is set aside and a new one begun with what could be
-/// read of it. If the file is locked or cannot be written, the game plays on from memory, and
-/// each save opens it afresh and gives it everything that the game knows.
+/// It never fails its callers. Each key keeps a rule, whatever call saved it, by which what the
+/// game knows merges with what the file holds: a level's unlock and a high score only rise; an
+/// option or the screen to resume is the latest choice that this run saved, unless another copy of
+/// the game saved one since; what this run only read fills a gap. So every store that the game
+/// meets, after a lock, a rename over it or a deletion, is given everything merged and can only
+/// gain.
+///
+/// A file that is no plain file is set aside and a fresh one begun. A damaged one is set aside
+/// once a fresh one, holding what could be read of it, is on disk. A file that cannot be read or
+/// written is left alone while the game plays on from memory, which it says once a spell of
+/// trouble.
 class Settings {
 public:
     using Value = SettingValue;
-    /// Hears, in the game's own words, that saving is in trouble (once) or that a damaged file
-    /// was set aside.
+    /// Hears, in the game's own words, that saving is in trouble (once, until a save works again)
+    /// or that a damaged file was set aside.
     using TellPlayer = std::function<void(const std::string& title, const std::string& message)>;
 
     Settings(Path file, std::ostream& console, TellPlayer tellPlayer = {});
@@ -32,18 +40,19 @@ public:
     /// Switches are stored as numbers, and only 1 is on.
     bool isOn(const std::string& key) const { return loadVar(key) == Value(1.0); }
 
-    /// On disk when it returns. Without a value, saves what the mirror holds for the key.
+    /// On disk when it returns. Without a value, saves what the mirror holds for the key. Progress
+    /// only rises by it.
     void saveVar(const std::string& key, std::optional<Value> value = {});
 
     /// Saves the value only where nothing is stored under the key, even by another copy of the
-    /// game since this one read.
+    /// game since this one read. Progress rises by it, as by any save.
     void saveDefault(const std::string& key, Value value);
 
     /// Saves the value only over a lower number, even one that another copy of the game stored
     /// since this one read.
     void saveBest(const std::string& key, Value value);
 
-    /// Everything saved by `saves` reaches the disk as one transaction.
+    /// Everything saved by `saves` reaches the disk as one transaction, even if it throws.
     void saveTogether(const std::function<void()>& saves);
 
     /// The mirror: what was saved or set in this run, under the exact key. It is not stored.
@@ -51,28 +60,31 @@ public:
     void setVar(const std::string& key, Value value) { mirror_[key] = std::move(value); }
 
 private:
-    void save(const std::string& key, Value value, Overwrites overwrites);
-    std::optional<SettingRows> connect(SettingRows& salvaged);
-    bool reconnect();
-    SettingWrites everythingKnown() const;
-    bool setAside(const DatabaseError& damage, const SettingRows& salvaged);
+    void save(const std::string& key, Value value, Overwrites asked);
+    bool connect();
+    bool setAsideStranger();
+    bool startAfresh(const DatabaseError& damage);
+    SettingWrites everythingKnown(bool savedChoicesStand) const;
     void flush();
     std::optional<DatabaseError> write();
+    std::optional<DatabaseError> writeEverything(SettingRows stored);
+    void tellSetAside(bool carriedAny);
     void warnOnce(const DatabaseError& error);
 
     Path file_;
     std::ostream& console_;
     TellPlayer tellPlayer_;
     std::optional<SettingsDatabase> database_;
-    /// The file last opened, to tell whether opening it again finds another store.
-    std::optional<FileIdentity> opened_;
+    /// What the game knows, by stored name.
     SettingRows rows_;
+    /// What the store that is open has yet to take.
     SettingWrites unsaved_;
-    /// The last save of each key in this run that changed what it held.
+    /// The choices that this run saved, each with its rule, while no later one stands over it.
     SettingWrites ownWrites_;
     SettingRows mirror_;
     bool isGathering_ = false;
-    bool hasWarned_ = false;
+    /// Warned, and no save has worked since.
+    bool isInTrouble_ = false;
 };
 
 }  // namespace gullywump

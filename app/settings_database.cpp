@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include "app/store_pages.h"
 #include "engine/core/parse_number.h"
 
@@ -9,6 +11,9 @@ namespace gullywump {
 namespace {
 
 constexpr int lockPatienceMilliseconds = 100;
+/// No unlock or score that the game saves comes near it, so a larger number is junk, as the level
+/// takes it, which any score replaces.
+constexpr double beyondAnyProgress = 1e15;
 constexpr std::size_t journalSuffixLength = std::string_view("-journal").size();
 
 constexpr const char* createTable =
@@ -23,12 +28,6 @@ constexpr const char* saveNumber =
 constexpr const char* saveText =
     "INSERT INTO tb_settings (name, type, value_string) VALUES (?1, 'C', ?2) "
     "ON CONFLICT (name) DO UPDATE SET type = 'C', value_string = ?2";
-constexpr const char* addNumber =
-    "INSERT INTO tb_settings (name, type, value_number) VALUES (?1, 'N', ?2) "
-    "ON CONFLICT (name) DO NOTHING";
-constexpr const char* addText =
-    "INSERT INTO tb_settings (name, type, value_string) VALUES (?1, 'C', ?2) "
-    "ON CONFLICT (name) DO NOTHING";
 
 // Our own statements are sound, so these mean that the table is not ours.
 bool isDamage(int result) {
@@ -60,6 +59,8 @@ int checked(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     DatabaseError error(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
     error.isMoved = sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED;
+    const int primary = result & 0xff;
+    error.isPassing = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
     throw error;
 }
 
@@ -112,6 +113,11 @@ std::optional<double> numberIn(const SettingValue& value) {
     return parseNumber<double>(std::get<std::string>(value));
 }
 
+Overwrites keepingOf(const std::string& name, Overwrites asked) {
+    const bool isProgress = name.starts_with("SCN_LEVEL") || name.ends_with("_HIGHSCORE");
+    return isProgress ? Overwrites::lowerNumbers : asked;
+}
+
 bool replaces(const SettingValue& value, Overwrites overwrites,
               const std::optional<SettingValue>& stored) {
     if (!stored) return true;
@@ -120,9 +126,13 @@ bool replaces(const SettingValue& value, Overwrites overwrites,
         case Overwrites::anything: return true;
         case Overwrites::nothing: return false;
         case Overwrites::lowerNumbers: {
-            const auto before = numberIn(*stored);
-            const auto after = numberIn(value);
-            return !before || !after || *after > *before;
+            const auto progress = [](const SettingValue& each) {
+                const auto number = numberIn(each);
+                return number && std::abs(*number) < beyondAnyProgress ? number : std::nullopt;
+            };
+            const auto before = progress(*stored);
+            const auto after = progress(value);
+            return after && (!before || *after > *before);
         }
     }
     return true;
@@ -143,13 +153,52 @@ SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqli
 }
 
 SettingRows SettingsDatabase::readAll() {
-    SettingRows rows;
+    // In one read transaction, so that the version belongs to the rows.
+    Statement(connection_.get(), "BEGIN").step();
+    try {
+        knownVersion_ = dataVersion();
+        SettingRows all = rows();
+        Statement(connection_.get(), "COMMIT").step();
+        return all;
+    } catch (const DatabaseError&) {
+        rollback();
+        throw;
+    }
+}
+
+SettingRows SettingsDatabase::rows() {
+    SettingRows all;
     Statement row(connection_.get(), readRows);
-    while (row.step()) rows[row.text(0)] = row.value();
-    return rows;
+    while (row.step()) all[row.text(0)] = row.value();
+    return all;
+}
+
+std::int64_t SettingsDatabase::dataVersion() {
+    Statement version(connection_.get(), "PRAGMA data_version");
+    version.step();
+    return static_cast<std::int64_t>(version.number(0));
+}
+
+void SettingsDatabase::create(const Path& file, const SettingRows& rows) {
+    SettingsDatabase fresh(file);
+    fresh.begin();
+    for (const auto& [name, value] : rows) fresh.put(name, value);
+    fresh.commit();
 }
 
 SettingRows SettingsDatabase::salvage(const Path& file) { return readSettingsPages(file); }
+
+std::optional<SettingRows> SettingsDatabase::begin() {
+    Statement(connection_.get(), "BEGIN IMMEDIATE").step();
+    try {
+        versionBegun_ = dataVersion();
+        if (versionBegun_ == knownVersion_) return std::nullopt;
+        return rows();
+    } catch (const DatabaseError&) {
+        rollback();
+        throw;
+    }
+}
 
 std::optional<SettingValue> SettingsDatabase::read(const std::string& name) {
     Statement row(connection_.get(), readRow);
@@ -158,29 +207,22 @@ std::optional<SettingValue> SettingsDatabase::read(const std::string& name) {
     return row.value();
 }
 
-SettingRows SettingsDatabase::write(const SettingWrites& writes) {
-    sqlite3* connection = connection_.get();
-    try {
-        Statement(connection, "BEGIN IMMEDIATE").step();
-        for (const auto& [name, write] : writes) {
-            const auto& [value, overwrites] = write;
-            if (overwrites == Overwrites::lowerNumbers && !replaces(value, overwrites, read(name)))
-                continue;
-            const bool isNumber = std::holds_alternative<double>(value);
-            const bool isDefault = overwrites == Overwrites::nothing;
-            Statement save(connection, isDefault ? (isNumber ? addNumber : addText)
-                                                 : (isNumber ? saveNumber : saveText));
-            save.bind(1, name);
-            std::visit([&](const auto& content) { save.bind(2, content); }, value);
-            save.step();
-        }
-        SettingRows rows = readAll();
-        Statement(connection, "COMMIT").step();
-        return rows;
-    } catch (const DatabaseError&) {
-        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+void SettingsDatabase::put(const std::string& name, const SettingValue& value) {
+    const bool isNumber = std::holds_alternative<double>(value);
+    Statement save(connection_.get(), isNumber ? saveNumber : saveText);
+    save.bind(1, name);
+    std::visit([&](const auto& content) { save.bind(2, content); }, value);
+    save.step();
+}
+
+void SettingsDatabase::commit() {
+    Statement(connection_.get(), "COMMIT").step();
+    // This connection's own commits leave its version as it was.
+    knownVersion_ = versionBegun_;
+}
+
+void SettingsDatabase::rollback() noexcept {
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace gullywump

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,13 +19,17 @@ using SettingRows = std::map<std::string, SettingValue>;
 /// The number, or the one that a text spells.
 std::optional<double> numberIn(const SettingValue& value);
 
-/// What a save may replace. It is judged again at the moment of writing, for another copy of the
-/// game may have saved since this one read.
+/// How a value merges with the one that a store holds under its key. It is judged again at every
+/// write, for the store may have been changed or replaced since the game read it.
 enum class Overwrites {
-    anything,
-    nothing,       ///< A default, for where nothing is stored.
-    lowerNumbers,  ///< A best, which never gives way to a worse one.
+    anything,      ///< The player's latest choice.
+    nothing,       ///< A default, or what was only read: it fills a gap.
+    lowerNumbers,  ///< Progress: the larger number wins, and any number wins over no number.
 };
+
+/// The rule that a value of the key keeps, when asked to keep `asked`: a level's unlock and a
+/// high score only ever rise, whatever call saved them.
+Overwrites keepingOf(const std::string& name, Overwrites asked);
 
 /// Whether saving the value over what is stored changes it.
 bool replaces(const SettingValue& value, Overwrites overwrites,
@@ -45,6 +50,8 @@ struct DatabaseError : std::runtime_error {
     /// The file was renamed over or deleted since it was opened, so its name may lead to a store
     /// that takes what this one would not.
     bool isMoved = false;
+    /// A lock or a full disk, which passes: the connection stays good for the next try.
+    bool isPassing = false;
     /// The reason, for the player: it follows "because".
     std::string inPlainWords;
 };
@@ -55,18 +62,32 @@ public:
     /// Makes the file and the table if they are missing.
     explicit SettingsDatabase(const Path& file);
 
+    /// From here on, `begin` tells whether another connection has changed the table.
     SettingRows readAll();
+
+    /// Makes a store at `file` that holds the rows, on disk when it returns.
+    static void create(const Path& file, const SettingRows& rows);
 
     /// The rows on the pages of a damaged file that are whole, whatever else is damaged.
     static SettingRows salvage(const Path& file);
 
-    /// Writes all the rows, or none, and answers what the table then holds.
-    SettingRows write(const SettingWrites& writes);
+    /// Begins a write transaction. Answers the whole table if another connection has changed it
+    /// since this one last read it whole or committed, and nothing if it has not.
+    std::optional<SettingRows> begin();
+    std::optional<SettingValue> read(const std::string& name);
+    void put(const std::string& name, const SettingValue& value);
+    void commit();
+    /// Ends a transaction that failed; the store keeps what it held before it began.
+    void rollback() noexcept;
 
 private:
-    std::optional<SettingValue> read(const std::string& name);
+    SettingRows rows();
+    std::int64_t dataVersion();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    /// What another connection's commit changes, as this one last knew it.
+    std::optional<std::int64_t> knownVersion_;
+    std::int64_t versionBegun_ = 0;
 };
 
 }  // namespace gullywump

@@ -137,12 +137,6 @@ bool appendToFile(const Path& file, std::string_view content) {
     return stream.isRegular() && stream.writeAll(content) && stream.close();
 }
 
-std::optional<FileIdentity> identityOf(const Path& file) {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
-    return FileIdentity{.device = status.st_dev, .number = status.st_ino};
-}
-
 bool setAside(const Path& file, const std::string& damage, std::ostream& console) {
     std::error_code error;
     Path refuge = Path(file) += ".damaged";
@@ -154,6 +148,29 @@ bool setAside(const Path& file, const std::string& damage, std::ostream& console
 
     console << "gullywump: " << file.string() << " is damaged (" << damage << "); it is kept as "
             << refuge.filename().string() << " and the game starts afresh\n";
+    return true;
+}
+
+bool replaceKeepingAside(const Path& file, const Path& replacement, const std::string& damage,
+                         std::ostream& console) {
+    std::error_code error;
+    Path refuge = Path(file) += ".damaged";
+    for (int n = 2; exists(symlink_status(refuge, error)); ++n)
+        refuge = Path(file) += ".damaged" + std::to_string(n);
+    // A second name, or a copy where the disk has no second names, before the first one goes.
+    if (::link(file.c_str(), refuge.c_str()) != 0 && !copy_file(file, refuge, error)) return false;
+    if (std::rename(replacement.c_str(), file.c_str()) != 0) {
+        remove(refuge, error);
+        return false;
+    }
+    // The renames are durable only once the folder is.
+    if (const Descriptor folder(
+            ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        folder.isOpen())
+        fsync(folder.get());
+
+    console << "gullywump: " << file.string() << " is damaged (" << damage << "); it is kept as "
+            << refuge.filename().string() << ", and what could be read of it is in a fresh one\n";
     return true;
 }
 

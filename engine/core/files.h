@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -33,19 +32,15 @@ std::optional<std::string> readFile(const Path& file);
 /// Why the game cannot keep files in the folder, in plain words ("it is a file"), or nothing.
 std::optional<std::string> whyFolderRefuses(const Path& folder);
 
-/// Tells one file from another that has since taken its name: its device and its number there.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t number = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-/// Nothing if there is no such file.
-std::optional<FileIdentity> identityOf(const Path& file);
-
 /// Keeps a damaged file beside itself as "NAME.damaged", or "NAME.damaged2" and so on, so that a
 /// fresh one can begin and nothing is deleted; and says so on the console. False if it cannot.
 bool setAside(const Path& file, const std::string& damage, std::ostream& console);
+
+/// Puts `replacement` in the place of a damaged file, which is kept beside it as `setAside` keeps
+/// it, so that at every moment its name leads to one of them; and says so on the console. False,
+/// with both left where they are, if it cannot.
+bool replaceKeepingAside(const Path& file, const Path& replacement, const std::string& damage,
+                         std::ostream& console);
 
 /// Sets aside whatever has the file's name but cannot be one that the game writes itself: one
 /// larger than `mostBytes`, which is more than the game ever writes, or one that is not a regular

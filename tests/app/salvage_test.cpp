@@ -12,6 +12,13 @@ constexpr const char* index = "sqlite_autoindex_tb_settings_1";
 /// The game's table, written a row at a time on small pages as the game writes it, so that its
 /// rows and its index spread over many pages, with a neighbour whose rows are nearly alike.
 struct DamagedStore : testing::Test {
+    /// One row a transaction, so that the rows lie on the pages in the order written.
+    static void write(SettingsDatabase& store, const std::string& name, const SettingValue& value) {
+        std::ignore = store.begin();
+        store.put(name, value);
+        store.commit();
+    }
+
     void SetUp() override {
         SettingsDatabase{file};
         Outsider(file).run(
@@ -24,10 +31,10 @@ struct DamagedStore : testing::Test {
                 "SCN_LEVEL" + std::string(row < 10 ? "0" : "") + std::to_string(row);
             written[name] = row % 3 == 0 ? SettingValue("seed " + std::to_string(row))
                                          : SettingValue(row + 0.5);
-            store.write({{name, {written[name]}}});
+            write(store, name, written[name]);
         }
         written[longRow] = std::string(1500, '~');  // On pages of its own.
-        store.write({{longRow, {written[longRow]}}});
+        write(store, longRow, written[longRow]);
         bytes = readFile(file).value();
     }
 

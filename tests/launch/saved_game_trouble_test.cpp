@@ -343,15 +343,12 @@ INSTANTIATE_TEST_SUITE_P(
                         };
                     },
                 .leaderboards = std::nullopt},
-        Trouble{.name = "FolderDeletedForAWhileMidGame",
+        Trouble{.name = "FolderDeletedMidGameIsMadeAgainByTheNextSave",
                 .begin =
                     [](Session& session) {
                         session.meanwhile = [&session] { remove_all(session.documents); };
-                        session.endTrouble = [&session] { create_directory(session.documents); };
                     },
-                .leaderboards = std::nullopt,
-                .alert = "because the folder of your saved game cannot be opened",
-                .console = "cannot save to .*settings.db \\(unable to open database file\\)"},
+                .leaderboards = std::nullopt},
         Trouble{.name = "SideFilesThatAreAPipeAndAFolder",
                 .begin =
                     [](Session& session) {
@@ -388,6 +385,33 @@ INSTANTIATE_TEST_SUITE_P(
                 .console = "settings.db \\(its path is 5[0-9][0-9] bytes long, and SQLite opens "
                            "504 at most\\); playing on"}),
     [](const auto& each) { return each.param.name; });
+
+// Until a fresh store holding what could be read of it is on disk, a damaged file keeps its name,
+// so that a kill or a full disk in the meantime leaves it to be read again.
+TEST(DamagedSavedGame, KeepsItsNameWhileTheDiskIsFull) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "settings.db";
+    Settings(file, std::cerr).saveVar("scn_level1_2", 1.0);
+    damageTheIndex(file);
+    const std::string damaged = readFile(file).value();
+
+    std::vector<std::string> told;
+    {
+        std::optional<NoRoom> room(std::in_place);
+        Settings settings(file, std::cerr, [&](const std::string& title, const std::string&) {
+            told.push_back(title);
+        });
+        EXPECT_EQ(settings.loadVar("scn_level1_2"), Settings::Value(1.0)) << "played from memory";
+        EXPECT_TRUE(readFile(file) == damaged);
+        EXPECT_FALSE(exists(folder.path() / "settings.db.damaged"));
+        room.reset();
+        settings.saveVar("scn_level1_3", 1.0);
+    }
+    EXPECT_THAT(told, ElementsAre("Not saved", "Saved game damaged"));
+    EXPECT_TRUE(readFile(folder.path() / "settings.db.damaged") == damaged);
+    EXPECT_THAT(Outsider(file).run("SELECT name FROM tb_settings ORDER BY name"),
+                ElementsAre("SCN_LEVEL1_2", "SCN_LEVEL1_3"));
+}
 
 }  // namespace
 }  // namespace gullywump
