@@ -110,7 +110,6 @@ void LevelScene::finishJob() {
     if (pausePage_) continueLevel();
     gameScreen->freeze();
     make<ScorePage>(*this, summarize());
-    app.lockAndKey.unlock(setup.nextLevel);
 }
 
 ScoreSummary LevelScene::summarize() const {
@@ -135,8 +134,7 @@ void LevelScene::keepFinishedJob() {
         summary.t -= static_cast<int>(
             std::max<std::int64_t>(0, (completionDue_ - clock().now()).count() - 1));
     }
-    keepScore(app, ID, summary.total());
-    app.lockAndKey.unlock(setup.nextLevel);
+    keepJob(app, ID, setup.nextLevel, summary.total());
 }
 
 void LevelScene::setView() {

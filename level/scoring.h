@@ -28,7 +28,9 @@ std::optional<std::int64_t> settleHighScore(App& app, const std::string& levelID
 /// Submits the sum of the high scores of the level's job site to that site's leaderboard.
 void submitJobSiteTotal(App& app, const std::string& levelID);
 
-/// What a finished job keeps: both of the above. Answers the best there was before.
-std::optional<std::int64_t> keepScore(App& app, const std::string& levelID, int total);
+/// What a finished job keeps: its high score and the next level's unlock, in one write, and then
+/// its site's total. Answers the best there was before.
+std::optional<std::int64_t> keepJob(App& app, const std::string& levelID,
+                                    const std::string& nextLevel, int total);
 
 }  // namespace gullywump
