@@ -100,17 +100,26 @@ void LevelScene::updateJobProgress() {
     if (corals >= setup.coralGoal && !jobComplete) {
         jobComplete = true;
         gameScreen->endGameMusicPlay();
-        completion_ = clock().after(*this, setup.completionDelay, [this] { finishJob(); });
-        completionDue_ = clock().now() + std::chrono::ceil<Frames>(setup.completionDelay);
+        completionLeft_ =
+            static_cast<int>(std::chrono::ceil<Frames>(setup.completionDelay).count());
+        // The delay counts only frames played, so a pause holds the score page back as it holds
+        // the level's clock, and the page opens on the same ticks however long the player paused.
+        completion_ = clock().repeat(Clock::Round::timers, *this, [this] {
+            if (gameScreen->paused) return true;
+            if (--completionLeft_ > 0) return true;
+            finishJob();
+            return false;
+        });
     }
 }
 
 void LevelScene::finishJob() {
-    // Left open, its resume button would throw the score away.
-    if (pausePage_) continueLevel();
     gameScreen->freeze();
-    make<ScorePage>(*this, summarize());
-    app.lockAndKey.unlock(setup.nextLevel);
+    if (isLeaving_) {
+        keepJob(app, ID, setup.nextLevel, summarize().total());
+    } else {
+        make<ScorePage>(*this, summarize());
+    }
 }
 
 ScoreSummary LevelScene::summarize() const {
@@ -124,19 +133,23 @@ ScoreSummary LevelScene::summarize() const {
 }
 
 void LevelScene::keepFinishedJob() {
-    // A job done is kept even by a player who leaves, or closes the game, before its score page
-    // opens, with the time that the page would have shown: the level's clock runs on until the
-    // page opens, unless the level is paused.
-    if (!completion_.isRunning()) return;
+    // A player who leaves, or closes the game, before the score page opens keeps what the page
+    // would show: the rest of the delay plays out at once, unseen and unheard, as though the
+    // player had waited.
+    if (!completion_.isRunning() || isLeaving_) return;
+    isLeaving_ = true;
+    app.engine.audio.pause();  // What it holds is dropped as the game screen goes.
+    gameScreen->thaw();
+    // A world that breaks down now has no level left to end.
+    gameScreen->physics.onBreakdown = [](const PhysicsError&) {};
+    clock().runAhead(
+        std::max(completionLeft_, 1),
+        [this](const Tracked& owner) {
+            const auto* node = dynamic_cast<const Node*>(&owner);
+            return node != nullptr && node->isWithin(*this);
+        },
+        [this] { return !completion_.isRunning(); });
     completion_.cancel();
-    ScoreSummary summary = summarize();
-    if (!gameScreen->paused) {
-        // The page opens in its frame's timers, before that frame's tick.
-        summary.t -= static_cast<int>(
-            std::max<std::int64_t>(0, (completionDue_ - clock().now()).count() - 1));
-    }
-    keepScore(app, ID, summary.total());
-    app.lockAndKey.unlock(setup.nextLevel);
 }
 
 void LevelScene::setView() {

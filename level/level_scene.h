@@ -50,7 +50,8 @@ private:
     Handle<Hud> hud_;
     Handle<Node> pausePage_;
     Ticket completion_;
-    Frames completionDue_{};
+    int completionLeft_ = 0;  ///< Frames of play until the score page.
+    bool isLeaving_ = false;
     Ticket ticking_;
     std::vector<std::function<void()>> tickSteps_;
     int elapsedFrames_ = 0;

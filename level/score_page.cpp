@@ -39,7 +39,7 @@ ScorePage::ScorePage(LevelScene& level, ScoreSummary summary)
     counting_ = clock().everyFrame(*this, [this] { updateFields(); });
 
     // Not after the count: a game closed meanwhile would lose the score.
-    best_ = keepScore(app_, level_.ID, summary_.total());
+    best_ = keepJob(app_, level_.ID, level_.setup.nextLevel, summary_.total());
 }
 
 Text& ScorePage::addRow(const char* label, int value, float y, float size) {

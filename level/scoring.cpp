@@ -39,14 +39,8 @@ std::optional<std::int64_t> settleHighScore(App& app, const std::string& levelID
     }
     if (before && total <= *before) return before;
 
-    // Something stored that is no score gives way to any total. A score gives way only to a
-    // better one, even if another copy of the game stored it since this one read.
-    const bool isNoScore = !before && app.settings.loadVar(key);
-    if (isNoScore) {
-        app.settings.saveVar(key, std::to_string(total));
-    } else {
-        app.settings.saveBest(key, std::to_string(total));
-    }
+    // As a best, whatever this copy read: another copy may have stored a better score since.
+    app.settings.saveBest(key, std::to_string(total));
     return before;
 }
 
@@ -83,8 +77,14 @@ std::int64_t savedJobSiteTotal(const Settings& settings, int site) {
     return sum;
 }
 
-std::optional<std::int64_t> keepScore(App& app, const std::string& levelID, int total) {
-    const auto before = settleHighScore(app, levelID, total);
+std::optional<std::int64_t> keepJob(App& app, const std::string& levelID,
+                                    const std::string& nextLevel, int total) {
+    std::optional<std::int64_t> before;
+    // Together, so that no kill between the two can keep the score and leave the next level shut.
+    app.settings.saveTogether([&] {
+        before = settleHighScore(app, levelID, total);
+        app.lockAndKey.unlock(nextLevel);
+    });
     submitJobSiteTotal(app, levelID);
     return before;
 }

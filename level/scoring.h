@@ -31,7 +31,9 @@ void submitJobSiteTotal(App& app, const std::string& levelID);
 /// The sum of the high scores that the saved game holds for the levels of a job site, from 1.
 std::int64_t savedJobSiteTotal(const Settings& settings, int site);
 
-/// What a finished job keeps: both of the above. Answers the best there was before.
-std::optional<std::int64_t> keepScore(App& app, const std::string& levelID, int total);
+/// What a finished job keeps: its high score and the next level's unlock, in one write, and then
+/// its site's total. Answers the best there was before.
+std::optional<std::int64_t> keepJob(App& app, const std::string& levelID,
+                                    const std::string& nextLevel, int total);
 
 }  // namespace gullywump

@@ -62,8 +62,7 @@ void GameScreen::pauseGame(bool pause) {
         freeze();
         audio.pause();
     } else {
-        physics.start();
-        paused = false;
+        thaw();
         audio.resume();
     }
 }
@@ -71,6 +70,11 @@ void GameScreen::pauseGame(bool pause) {
 void GameScreen::freeze() {
     physics.pause();
     paused = true;
+}
+
+void GameScreen::thaw() {
+    physics.start();
+    paused = false;
 }
 
 void GameScreen::endGameMusicPlay() {

@@ -63,6 +63,8 @@ public:
 
     /// Physics and the actors, while sound plays on.
     void freeze();
+    /// Physics and the actors again, while sound is left as it is.
+    void thaw();
 
     /// The fanfare, and then the hero's closing line.
     void endGameMusicPlay();

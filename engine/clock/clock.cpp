@@ -47,4 +47,20 @@ void Clock::runFrame() {
     }
 }
 
+void Clock::runAhead(int frames, const std::function<bool(const Tracked& owner)>& isIncluded,
+                     const std::function<bool()>& isDone) {
+    const Frames start = now_;
+    for (int frame = 0; frame < frames && !isDone(); ++frame) {
+        ++now_;
+        for (auto& tasks : rounds_) {
+            // Nothing is erased here, as a frame that is running may be counting on its places.
+            for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+                Ticket::Task& task = *tasks[i];
+                if (task.owner && isIncluded(*task.owner) && !task.run()) task.owner = {};
+            }
+        }
+    }
+    now_ = start;
+}
+
 }  // namespace gullywump

@@ -49,6 +49,12 @@ public:
 
     void runFrame();
 
+    /// Runs up to `frames` frames at once for only the tasks whose owners `isIncluded` picks, in
+    /// the order that `runFrame` would run them, and stops early once `isDone` holds. Then the time
+    /// goes back: for every other task, nothing happened. It may be called within a frame.
+    void runAhead(int frames, const std::function<bool(const Tracked& owner)>& isIncluded,
+                  const std::function<bool()>& isDone);
+
 private:
     Frames now_{};
     std::array<std::vector<std::shared_ptr<Ticket::Task>>, 4> rounds_;

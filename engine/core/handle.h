@@ -16,7 +16,8 @@ public:
     bool isGone() const { return !*alive_; }
 
 protected:
-    ~Tracked() { markGone(); }
+    // Virtual, so that whoever is handed an owner can ask what kind of thing it is.
+    virtual ~Tracked() { markGone(); }
     void markGone() { *alive_ = false; }
 
 private:

@@ -61,6 +61,13 @@ bool Node::covers(Vec2 screenPoint) const {
     return localBounds().contains(toScreen().undo(screenPoint));
 }
 
+bool Node::isWithin(const Node& ancestor) const {
+    for (const Node* node = this; node != nullptr; node = node->parent_) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
 void Node::toFront() {
     auto& siblings = parent_->children_;
     const auto self = std::ranges::find(siblings, this);

@@ -69,6 +69,8 @@ public:
     Transform toScreen() const;
     Vec2 screenPosition() const { return toScreen().origin; }
     virtual bool covers(Vec2 screenPoint) const;
+    /// Whether it is that node, or lies somewhere in it.
+    bool isWithin(const Node& ancestor) const;
 
     void toFront();
     void toBack();

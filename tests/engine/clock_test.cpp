@@ -54,6 +54,47 @@ TEST_F(GameClock, EverythingEndsWithItsOwnerEvenWithinTheFrame) {
     listener.cancel();
 }
 
+TEST_F(GameClock, RunningAheadRunsOnlyTheChosenTasksAndThenPutsTheTimeBack) {
+    Group& inside = newGroup(node);
+    Group& outside = newGroup(content);
+    std::string log;
+    const auto note = [&](char task) { log += task + std::to_string(clock.now().count()); };
+    clock.after(inside, 100ms, [&] { note('T'); });
+    clock.everyFrame(inside, [&] { note('i'); });
+    clock.everyFrame(outside, [&] { note('o'); });
+    const auto isInNode = [&](const Tracked& owner) {
+        const auto* ownerNode = dynamic_cast<const Node*>(&owner);
+        return ownerNode != nullptr && ownerNode->isWithin(node);
+    };
+
+    clock.runAhead(5, isInNode, [&] { return log.size() >= 8; });
+    EXPECT_EQ(log, "i1i2T3i3");
+    EXPECT_EQ(clock.now().count(), 0);
+    frames(1);
+    EXPECT_EQ(log, "i1i2T3i3i1o1");
+}
+
+TEST_F(GameClock, RunningAheadWithinAFrameLeavesTheRestOfThatFrameWhole) {
+    std::string log;
+    const auto isInNode = [&](const Tracked& owner) { return &owner == &node; };
+    clock.repeat(Clock::Round::physics, node, [&] {
+        log += 'x';
+        return false;
+    });
+    clock.repeat(Clock::Round::physics, content, [&] {
+        clock.runAhead(2, isInNode, [] { return false; });
+        return true;
+    });
+    clock.repeat(Clock::Round::physics, content, [&] {
+        log += 'p';
+        return true;
+    });
+    clock.everyFrame(node, [&] { log += 'i'; });
+    clock.everyFrame(content, [&] { log += 'o'; });
+    frames(1);
+    EXPECT_EQ(log, "xiipio");
+}
+
 TEST_F(GameClock, ATransitionEasesWhatItNamesAndCompletesOnceAtItsEnd) {
     const std::pair<Easing, float> halfWay[] = {
         {easing::linear, 0.5F}, {easing::inQuad, 0.25F}, {easing::outQuad, 0.75F}};

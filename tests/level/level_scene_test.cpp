@@ -1,4 +1,5 @@
 #include "app/scene_names.h"
+#include "tests/support/outsider.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -71,6 +72,38 @@ TEST(LevelScene, PlaysOnThroughTheCompletionDelayThenStopsForGood) {
     EXPECT_EQ(scoreRow(game, "Coral Height Bonus:"), 520);
     EXPECT_EQ(scoreRow(game, "Safety Bonus:"), 600);
     EXPECT_EQ(scoreRow(game, "Total:"), 3050);
+}
+
+/// How many write transactions the store has committed: its header counts them.
+unsigned commitsIn(const Path& store) {
+    const auto bytes = readFile(store);
+    if (!bytes || bytes->size() < 28) return 0;
+    unsigned count = 0;
+    for (int i = 24; i < 28; ++i) count = count << 8U | static_cast<unsigned char>((*bytes)[i]);
+    return count;
+}
+
+TEST(LevelScene, KeepsAWinInOneWriteWhetherThePageOpensOrThePlayerLeaves) {
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "leaves" : "waits");
+        const TemporaryFolder documents;
+        const Path store = documents.path() / "settings.db";
+        TestGame game({.documents = documents.path()});
+        LevelScene& level = game.openLevel({});
+        growReef(game, 10);
+        const unsigned before = commitsIn(store);
+        if (leaves) {
+            level.restartLevel();
+        } else {
+            game.frames(completionFrames);
+            EXPECT_THAT(game.texts(), Contains("Total:"));
+        }
+        EXPECT_EQ(commitsIn(store), before + 1);
+        EXPECT_THAT(Outsider(store).run("SELECT name FROM tb_settings WHERE name IN "
+                                        "('SCN_LEVEL1_2_HIGHSCORE', 'SCN_LEVEL1_3') AND "
+                                        "coalesce(value_string, value_number) > 0 ORDER BY name"),
+                    ElementsAre("SCN_LEVEL1_2_HIGHSCORE", "SCN_LEVEL1_3"));
+    }
 }
 
 TEST(LevelScene, BodiesFlungToNoFinitePlaceEndTheLevelWithAMessageAndNotTheGame) {

@@ -1,5 +1,6 @@
 #include "engine/display/snapshot.h"
 #include "play/actors/plankton.h"
+#include "sites/site8/coral_sculpture.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -54,82 +55,110 @@ TEST(PausePage, PlanktonFlickeringOutOfSightLeavesItsPictureStill) {
     }
 }
 
-/// Meets the goal of a level of its own, scn_level1_2, and pauses at once.
-void pauseOnTheGoal(TestGame& game) {
+/// Atlantis 1, sown so that its sculpture meets the goal while it blooms, and blooms on through
+/// the completion delay.
+LevelScene& meetTheGoalInBloom(TestGame& game) {
     game.frames(150);  // The leaderboards start after the splash screen.
-    game.openLevel({});
-    growReef(game, 10);
-    game.press("GUI_pause_off.png");
+    game.scene("scn_level8_1");
+    clearAway(game, {ActorType::coralHead, ActorType::seed, ActorType::starfish, ActorType::zombie,
+                     ActorType::crab});
+    for (int i = 0; i < 20; ++i) newCoral(game.screen(), {.at = {1150, -190}});
+    game.frames(1);
+    const auto& sculpture = static_cast<CoralSculpture&>(*game.all(ActorType::geo).at(0));
+    teleportHero(game, sculpture.position());
+    for (const auto& sensor : sculpture.sensors) newSeed(game.screen(), {sensor.body.position()});
+    LevelScene& level = *game.level();
+    EXPECT_TRUE(game.runUntil([&] { return level.jobComplete; }, 300));
+    return level;
 }
 
-TEST(PausePage, LeavingDuringTheCompletionDelayKeepsTheJob) {
-    int waitedTotal = 0;  // What the score page shows to a player who waits.
-    {
+struct Waited {
+    int total;    ///< What the score page shows to a player who waits for it.
+    int bloomed;  ///< Coral heads that grow in the delay.
+};
+
+Waited waitForThePage() {
+    TestGame game;
+    meetTheGoalInBloom(game);
+    const int corals = game.screen().count(ActorType::coralHead);
+    awaitScore(game);
+    return {scoreRow(game, "Total:"), game.screen().count(ActorType::coralHead) - corals};
+}
+
+TEST(PausePage, LeavingDuringTheCompletionDelayKeepsWhatThePageWouldShow) {
+    const Waited waited = waitForThePage();
+    ASSERT_GT(waited.bloomed, 10);
+
+    const struct {
+        const char* way;
+        bool pauses;
+        std::function<void(TestGame&)> leave;
+        const char* scene;
+    } ways[] = {
+        {"restarts from the pause page", true,
+         [](TestGame& game) { game.press("Brestart_off.png"); }, "scn_level8_1"},
+        {"quits from the pause page", true, [](TestGame& game) { game.press("Bquit_off.png"); },
+         "scn_jobsite8page"},
+        {"has a tool change the scene", false, [](TestGame& game) { game.scene("scn_homepage"); },
+         "scn_homepage"},
+    };
+    for (const auto& [way, pauses, leave, scene] : ways) {
+        SCOPED_TRACE(way);
         TestGame game;
-        pauseOnTheGoal(game);
-        awaitScore(game);
-        waitedTotal = scoreRow(game, "Total:");
-    }
-    for (const auto& [button, scene] : {std::pair{"Brestart_off.png", "scn_level1_2"},
-                                        std::pair{"Bquit_off.png", "scn_jobsite1page"}}) {
-        SCOPED_TRACE(button);
-        TestGame game;
-        pauseOnTheGoal(game);
-        game.press(button);
-        EXPECT_EQ(game.sceneName(), std::nullopt);
+        meetTheGoalInBloom(game);
+        game.frames(20);
+        if (pauses) {
+            game.press("GUI_pause_off.png");
+            game.frames(completionFrames);
+        }
+        leave(game);
+        EXPECT_THAT(game.game.engine.audio.audible(), IsEmpty()) << "of what plays out";
 
         game.frames(2 * completionFrames);
         EXPECT_EQ(game.sceneName(), scene);
-        EXPECT_FALSE(game.screen().paused);
+        if (const PlayScene* next = game.playScene()) {
+            EXPECT_FALSE(next->gameScreen->paused);
+        }
         EXPECT_EQ(game.isSounding("loopingmusic.mp3"), game.level() != nullptr);
-        EXPECT_TRUE(game.app().lockAndKey.isUnlocked("scn_level1_3"));
-        EXPECT_EQ(game.app().settings.loadNumber("scn_level1_2_highscore"), waitedTotal);
+        EXPECT_TRUE(game.app().lockAndKey.isUnlocked("scn_level8_2"));
+        EXPECT_EQ(game.app().settings.loadNumber("scn_level8_1_highscore"), waited.total);
         game.game.leaderboards.showLeaderboards();
         EXPECT_THAT(game.game.engine.alerts.current()->message,
-                    HasSubstr("Safe Harbor\t" + std::to_string(waitedTotal) + "\n"));
+                    EndsWith("Atlantis\t" + std::to_string(waited.total)));
     }
 }
 
 TEST(PausePage, ClosingTheGameDuringTheCompletionDelayKeepsWhatThePageWouldShow) {
+    const Waited waited = waitForThePage();
     for (const bool isPaused : {true, false}) {
         SCOPED_TRACE(isPaused ? "paused" : "playing on");
-        const auto meetTheGoal = [isPaused](TestGame& game) {
-            if (isPaused) return pauseOnTheGoal(game);
-            game.frames(150);
-            game.openLevel({});
-            growReef(game, 10);
-            game.frames(20);
-        };
-        int waitedTotal = 0;
-        {
-            TestGame game;
-            meetTheGoal(game);
-            awaitScore(game);
-            waitedTotal = scoreRow(game, "Total:");
-        }
         const TemporaryFolder documents;
         {
             TestGame game({.documents = documents.path()});
-            meetTheGoal(game);
+            meetTheGoalInBloom(game);
+            if (isPaused) game.press("GUI_pause_off.png");
         }
         TestGame next({.documents = documents.path()});
-        EXPECT_TRUE(next.app().lockAndKey.isUnlocked("scn_level1_3"));
-        EXPECT_EQ(next.app().settings.loadNumber("scn_level1_2_highscore"), waitedTotal);
+        EXPECT_TRUE(next.app().lockAndKey.isUnlocked("scn_level8_2"));
+        EXPECT_EQ(next.app().settings.loadNumber("scn_level8_1_highscore"), waited.total);
     }
 }
 
-TEST(PausePage, MakesWayForTheScorePage) {
+TEST(PausePage, HoldsBackTheScorePage) {
+    const Waited waited = waitForThePage();
     TestGame game;
-    game.openLevel({});
-    growReef(game, 10);
+    meetTheGoalInBloom(game);
+    game.frames(40);
     game.press("GUI_pause_off.png");
-    game.frames(completionFrames + 1);
-    EXPECT_FALSE(showsButton(game, "Bresume_off.png"));
-    EXPECT_TRUE(game.screen().paused);
-    EXPECT_TRUE(game.isSounding("endmusic.mp3"));
+    game.frames(3 * completionFrames);
+    EXPECT_TRUE(showsButton(game, "Bresume_off.png"));
+    EXPECT_THAT(game.texts(), Not(Contains("Total:")));
 
+    game.press("Bresume_off.png");
     awaitScore(game);
-    EXPECT_EQ(game.app().settings.loadNumber("scn_level1_2_highscore"), scoreRow(game, "Total:"));
+    EXPECT_TRUE(game.screen().paused);
+    EXPECT_EQ(scoreRow(game, "Total:"), waited.total);
+    EXPECT_EQ(game.app().settings.loadNumber("scn_level8_1_highscore"), waited.total);
 }
 
 }  // namespace

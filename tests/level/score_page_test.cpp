@@ -1,5 +1,6 @@
 #include "level/score_page.h"
 
+#include "tests/support/outsider.h"
 #include "tests/support/shortcuts.h"
 
 namespace gullywump {
@@ -61,6 +62,19 @@ TEST(ScorePage, OnlyABetterTotalIsANewHighScore) {
         EXPECT_EQ(std::vector(std::ranges::find(texts, "Total:") + 2, texts.end()), notices);
         EXPECT_EQ(game.app().settings.loadNumber(highScoreKey), kept);
     }
+}
+
+TEST(ScorePage, WhatWasNoScoreWhenReadNeverLowersTheScoreAnotherCopyStoredSince) {
+    const TemporaryFolder documents;
+    Outsider store(documents.path() / "settings.db");
+    TestGame game({.documents = documents.path()});
+    game.app().settings.saveVar(highScoreKey, "lots");
+    LevelScene& level = game.openLevel({});
+    store.run("UPDATE tb_settings SET value_string = '5000' WHERE name = 'SCN_LEVEL1_2_HIGHSCORE'");
+    make<ScorePage>(level, ScoreSummary{.mainscore = 100});
+    EXPECT_THAT(store.run("SELECT value_string FROM tb_settings "
+                          "WHERE name = 'SCN_LEVEL1_2_HIGHSCORE'"),
+                ElementsAre("5000"));
 }
 
 TEST(ScorePage, SubmitsTheSumOfItsOwnJobSiteAndThePoolIsNoPartOfIt) {
