@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <ostream>
+
 namespace gullywump {
 
 Engine::Engine(Host machine, std::unique_ptr<Speaker> speaker, std::uint32_t seed)
@@ -15,6 +17,14 @@ void Engine::runFrame() {
     audio.runFrame();
     clock.runFrame();
     stage.freeDiscarded();
+}
+
+void Engine::openUrl(const std::string& url) {
+    if (url.empty()) return;
+    const auto trouble = host.urlOpener(url);
+    if (!trouble) return;
+    host.console << "cannot open " << url << ": " << *trouble << '\n';
+    alerts.tell("The link could not be opened", *trouble);
 }
 
 void Engine::touch(const Touch& touch) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/host/browser.h"
 #include "engine/host/sdl.h"
 
 namespace gullywump {
@@ -13,12 +14,6 @@ Path usersDocumentsFolder() {
     if (dataHome != nullptr && Path(dataHome).is_absolute()) return Path(dataHome) / "gullywump";
     const char* home = std::getenv("HOME");
     return Path(home != nullptr ? home : ".") / ".local/share/gullywump";
-}
-
-void openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        std::cerr << "gullywump: cannot open " << url << ": " << SDL_GetError() << '\n';
-    }
 }
 
 }  // namespace

@@ -10,7 +10,10 @@ using testing::ElementsAre;
 
 struct RatingPrompt : testing::Test, BareEngine {
     RatingPrompt() {
-        engine.host.urlOpener = [this](const std::string& url) { opened.push_back(url); };
+        engine.host.urlOpener = [this](const std::string& url) {
+            opened.push_back(url);
+            return std::optional<std::string>();
+        };
     }
 
     /// Which of so many launches asked, given always the same answer.
