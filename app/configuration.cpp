@@ -1,6 +1,7 @@
 #include "app/configuration.h"
 
 #include "app/fields.h"
+#include "app/scene_names.h"
 
 namespace gullywump {
 namespace {
@@ -31,6 +32,12 @@ Configuration readConfiguration(const Path& file) {
             service.tables("boards", [&](Fields& board) {
                 configuration.boards.push_back({board.get<int>("id"), text(board, "name")});
             });
+            // The leaderboards' alert has room for one row a job site, and no more.
+            if (std::ssize(configuration.boards) > jobSiteCount) {
+                service.fail("boards", "holds " + std::to_string(configuration.boards.size()) +
+                                           " boards, but there are " +
+                                           std::to_string(jobSiteCount) + " job sites");
+            }
         });
         root.table("social",
                    [&](Fields& each) { configuration.socialAppId = text(each, "appId"); });

@@ -37,7 +37,7 @@ void offerRating(Engine& engine, int every, const std::string& link) {
         .buttons = {"Rate", "Not Now", "Don't Ask Again"},
         .onClick =
             [&engine, file, launches, link](std::size_t answer) {
-                if (answer == rate) engine.host.openUrl(link);
+                if (answer == rate) engine.openUrl(link);
                 store(engine, file, answer == dontAskAgain ? neverAskAgain : launches);
             },
     });

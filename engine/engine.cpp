@@ -23,6 +23,14 @@ void Engine::runFrame() {
     stage.freeDiscarded();
 }
 
+void Engine::openUrl(const std::string& url) {
+    if (url.empty()) return;
+    const auto trouble = host.urlOpener(url);
+    if (!trouble) return;
+    host.console << "cannot open " << url << ": " << *trouble << '\n';
+    alerts.tell("The link could not be opened", *trouble);
+}
+
 void Engine::touch(const Touch& touch) {
     stage.finger.touch(touch);
     stage.freeDiscarded();

@@ -15,6 +15,8 @@ struct Engine {
 
     void runFrame();
     void touch(const Touch& touch);
+    /// An address that is not configured opens nothing; one that cannot be opened is told of.
+    void openUrl(const std::string& url);
 
     Host host;
     Random random;

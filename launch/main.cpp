@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <random>
 #include <span>
@@ -20,6 +23,16 @@ Hold the mouse button, or a finger, to make the jellyfish swim. Tap his head to 
 
 constexpr int badUsage = 2;
 
+/// What was asked for, and a failing status if it did not all get out, as to a full disk.
+int print(const std::string& text) {
+    errno = 0;
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "gullywump: cannot write the output"
+              << (errno != 0 ? std::string(": ") + std::strerror(errno) : "") << '\n';
+    return 1;
+}
+
 int refuse(const std::string& reason) {
     std::cerr << "gullywump: " << reason << " (try --help)\n";
     return badUsage;
@@ -38,14 +51,8 @@ int run(std::span<const std::string> arguments) {
     bool isFullscreen = false;
     std::optional<Path> documents;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        if (*argument == "--help" || *argument == "-h") {
-            std::cout << usage;
-            return 0;
-        }
-        if (*argument == "--version") {
-            std::cout << "Gullywump " GULLYWUMP_VERSION "\n";
-            return 0;
-        }
+        if (*argument == "--help" || *argument == "-h") return print(usage);
+        if (*argument == "--version") return print("Gullywump " GULLYWUMP_VERSION "\n");
         if (*argument == "--fullscreen") {
             isFullscreen = true;
         } else if (*argument == "--documents") {
@@ -64,6 +71,8 @@ int run(std::span<const std::string> arguments) {
 }  // namespace gullywump
 
 int main(int argc, char** argv) {
+    // A console whose reader has gone must not end the game: its writes fail, and play goes on.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return gullywump::run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {

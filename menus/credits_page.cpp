@@ -11,7 +11,7 @@ Scene& newCreditsPage(Group& parent, App& app) {
 
     const auto addLink = [&](std::string_view picture, Vec2 at, const std::string& address) {
         newButton(page, {.picture = picture, .at = at, .onRelease = [&app, address] {
-                             app.engine.host.openUrl(address);
+                             app.engine.openUrl(address);
                          }});
     };
     addLink("Bfenwarble.png", {385, 215}, app.configuration.links.makerPage);

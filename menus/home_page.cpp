@@ -34,7 +34,7 @@ void addMainButtons(Scene& page) {
 void addGameCenterButton(Scene& page, Vec2 at) {
     const auto open = [&app = page.app] {
         const std::string& name = app.configuration.links.gameCenterLeaderboard;
-        if (!name.empty()) app.engine.host.openUrl("gamecenter:leaderboards:" + name);
+        if (!name.empty()) app.engine.openUrl("gamecenter:leaderboards:" + name);
     };
     newButton(page, {.picture = "icon-gc.png", .at = at, .onRelease = open});
 }

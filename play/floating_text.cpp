@@ -134,9 +134,9 @@ void makeRoomFor(FloatingText& caption, GameScreen& screen) {
 
 GameObject& newTextFade(GameScreen& screen, const TextParameters& parameters) {
     auto& floating = make<FloatingText>(screen, Kind::line, parameters);
-    const Text& line =
-        newText(floating, parameters.text, {}, floating.app().lettering(parameters.fontsize));
-    const Box box = line.bounds();
+    const Box box =
+        newText(floating, parameters.text, {}, floating.app().lettering(parameters.fontsize))
+            .bounds();
     floating.setPosition(parameters.at - Vec2{box.left, box.top});
     return floating;
 }

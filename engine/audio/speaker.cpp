@@ -38,7 +38,9 @@ public:
             return loaded;
         };
         if (sound.isStream) {
-            streams_.emplace(&sound, checked(Mix_LoadMUS(sound.file.c_str())));
+            SDL_RWops* source = openToRead(sound.file);
+            streams_.emplace(&sound,
+                             checked(source != nullptr ? Mix_LoadMUS_RW(source, 1) : nullptr));
         } else {
             chunks_.emplace(&sound, checked(Mix_LoadWAV(sound.file.c_str())));
         }

@@ -4,6 +4,8 @@
 
 #include <unordered_map>
 
+#include "engine/host/sdl.h"
+
 namespace gullywump {
 namespace {
 
@@ -32,7 +34,8 @@ struct Font::Faces {
         auto& face = bySize.try_emplace({pixels, layer}, nullptr, TTF_CloseFont).first->second;
         if (face) return face.get();
 
-        face.reset(TTF_OpenFont(file.c_str(), pixels));
+        SDL_RWops* source = openToRead(file);
+        face.reset(source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr);
         if (!face) throw AssetError(file, TTF_GetError());
         TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
         if (layer == TextLayer::rim) TTF_SetFontOutline(face.get(), pixels / lettersPerRim + 1);

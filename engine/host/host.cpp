@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/host/browser.h"
 #include "engine/host/sdl.h"
 
 namespace gullywump {
@@ -28,12 +29,6 @@ Path usersDocumentsFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && Path(dataHome).is_absolute()) return Path(dataHome) / "gullywump";
     return homeFolder() / ".local/share/gullywump";
-}
-
-void openInBrowser(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        std::cerr << "gullywump: cannot open " << url << ": " << SDL_GetError() << '\n';
-    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "engine/core/files.h"
@@ -14,12 +15,8 @@ struct Host {
     Path dataFolder;       ///< What came with the game.
     Path documentsFolder;  ///< What the game saves.
     std::ostream& console;
-    std::function<void(const std::string& url)> urlOpener;
-
-    /// An address that is not configured opens nothing.
-    void openUrl(const std::string& url) const {
-        if (!url.empty()) urlOpener(url);
-    }
+    /// Answers why an address could not be opened, or nothing.
+    std::function<std::optional<std::string>(const std::string& url)> urlOpener;
 
     /// A word to the player about saving, with the reason that the documents folder can take no
     /// files, if it cannot, which says more than the trouble that it causes.

@@ -30,6 +30,10 @@ SdlPointer<T> require(T* made, const std::string& failure) {
     return SdlPointer<T>(made);
 }
 
+/// A file to read, closed across exec: fonts and music stay open while in use, and no program that
+/// the game starts should get them. Null, with SDL's reason, if it cannot be opened.
+inline SDL_RWops* openToRead(const Path& file) { return SDL_RWFromFile(file.c_str(), "rbe"); }
+
 inline SdlPointer<SDL_Surface> loadSurface(const Path& file) {
     SdlPointer<SDL_Surface> surface(IMG_Load(file.c_str()));
     if (!surface) throw AssetError(file, exists(file) ? IMG_GetError() : "no such file");

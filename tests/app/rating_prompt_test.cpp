@@ -12,7 +12,10 @@ using testing::ElementsAre;
 /// Launches of the game, as far as the rating prompt sees them.
 struct Launches : BareEngine {
     Launches() {
-        engine.host.urlOpener = [this](const std::string& url) { opened.push_back(url); };
+        engine.host.urlOpener = [this](const std::string& url) {
+            opened.push_back(url);
+            return std::optional<std::string>();
+        };
     }
 
     /// Which of so many launches asked, given always the same answer.

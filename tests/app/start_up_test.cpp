@@ -110,12 +110,16 @@ TEST_F(StartUp, TheDefaultBuildListsEightBoardsAndShowsNoAdverts) {
 }
 
 TEST_F(StartUp, AFaultyConfigurationIsRefusedWithItsLineAndReason) {
-    const std::pair<const char*, const char*> faults[] = {
+    std::string nineBoards = "[leaderboards]\nboards = [";
+    for (int id = 1; id <= 9; ++id)
+        nineBoards += "{ id = " + std::to_string(id) + ", name = 'x' },";
+    const std::pair<std::string, const char*> faults[] = {
         {"[links]\niosStroe = ''", "configuration.toml:2: 'iosStroe' is not known here"},
         {"[adverts]\n\nappId = 5", "configuration.toml:3: 'appId' must be a text"},
         {"[leaderboards]\nboards = [{ name = 'x' }]", "configuration.toml:2: 'id' is missing"},
         {"links = 1", "configuration.toml:1: 'links' must be a table"},
         {"\n[links", "configuration.toml:2: "},
+        {nineBoards + "]", "configuration.toml:2: 'boards' holds 9 boards, but there are 8 job"},
     };
     for (const auto& [text, complaint] : faults) {
         const CustomBuild build(text);

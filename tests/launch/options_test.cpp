@@ -20,5 +20,17 @@ TEST(GameOptions, HelpAnswersToItsShortFormTooAndNamesBoth) {
     EXPECT_EQ(shortHelp.output, help.output);
 }
 
+TEST(GameOptions, HelpAndVersionFailWhenTheirOutputCannotBeWritten) {
+    for (const char* option : {"--help", "--version"}) {
+        for (const char* lostOutput : {">/dev/full", ">&-"}) {
+            // Grouped, so that only standard output is lost and the complaint is heard.
+            const Finished finished = runShell("{ " + quoted(programsFolder() / "gullywump") + " " +
+                                               option + " " + lostOutput + "; }");
+            EXPECT_EQ(finished.status, 1) << option << ' ' << lostOutput;
+            EXPECT_THAT(finished.output, HasSubstr("gullywump: cannot write the output"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gullywump

@@ -7,11 +7,11 @@ using namespace shortcuts;
 using namespace testing;
 
 /// A level log, pinned by its left end inside a rock.
-GameObject& hangLog(TestGame& game, const std::string& options) {
-    game.openLevel(
-        {-400, 0}, R"({ make = "newRock", ID = "post", rockType = "F", x = 0, y = 0 },
+GameObject& hangLog(TestGame& game, std::string_view options) {
+    game.openLevel({-400, 0}, R"({ make = "newRock", ID = "post", rockType = "F", x = 0, y = 0 },
                                  { make = "newLog", ID = "log", x = 60, y = 0, rotation = 90 })",
-        R"(hingedLog = [{ log = "log", anchor = "post", x = 0, y = 0 )" + options + "}]");
+                   R"(hingedLog = [{ log = "log", anchor = "post", x = 0, y = 0 )" +
+                       std::string(options) + "}]");
     return game.byID("log");
 }
 

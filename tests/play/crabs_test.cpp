@@ -61,11 +61,11 @@ TEST(ZombieCrabs, OneCrosses400UnitsOfFloorEitherWayAndKillsACoralWithItsEighthB
     for (const float side : {400.0F, -400.0F}) {
         OpenSea sea;
         newZombieCrab(sea.screen(), {0, 350});
-        const Coral& coral = newCoral(sea.screen(), {{side, 355}});
+        const Handle<Coral> coral = newCoral(sea.screen(), {{side, 355}});
         std::set<int> lives;
         const auto isDead = [&] {
-            lives.insert(coral.life);
-            return coral.actorType == ActorType::coralDead;
+            lives.insert(coral->life);
+            return coral->actorType == ActorType::coralDead;
         };
         EXPECT_TRUE(sea.runUntil(isDead, 1500)) << side;
         EXPECT_EQ(lives, lifeBetweenBites) << side;

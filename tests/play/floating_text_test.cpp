@@ -42,10 +42,10 @@ TEST(FloatingWords, ACaptionComesUpOnTheScreenAndAnOlderOneInItsWayMovesClearAnd
     OpenSea sea;
     GameScreen& screen = sea.screen();
     const Vec2 offTheLeft = screen.toScreen().undo({-20, 150});
-    const GameObject& older =
+    const Handle<GameObject> older =
         newMultiLineText(screen, {.at = offTheLeft, .text = "Over here|and here", .delay = 4000ms});
     EXPECT_NEAR(floatingTextsOnShow(screen).at(0).box.left, 10, 0.01);  // A margin for the camera.
-    EXPECT_NEAR(screen.toScreen()(older.position()).y, 150, 0.01);
+    EXPECT_NEAR(screen.toScreen()(older->position()).y, 150, 0.01);
 
     newMultiLineText(screen, {.at = offTheLeft, .text = "Now here", .delay = 4000ms});
     sea.frames(2);

@@ -26,20 +26,20 @@ TEST(PlayField, AFlagTakesAllLimbsWithItAtTheNextFrameUnlessItIsCleared) {
 
 TEST(PlayField, APauseHoldsBodiesRemovalsSpawnsAndSoundUntilItEnds) {
     OpenSea sea({0, 100});
-    const Seed& falling = newSeed(sea.screen(), {{100, 0}});
+    const Handle<Seed> falling = newSeed(sea.screen(), {{100, 0}});
     const Handle<Seed> flagged = newSeed(sea.screen(), {{-100, 100}});
     sea.screen().pauseGame(true);
     flagged->setRemovalFlag(true);
     sea.screen().actorsToAdd.emplace_back([&] { newUrchin(sea.screen(), {{300, 0}}); });
     sea.frames(3);
-    EXPECT_EQ(falling.y(), 0);
+    EXPECT_EQ(falling->y(), 0);
     EXPECT_TRUE(flagged);
     EXPECT_EQ(sea.count(ActorType::urchin), 0);
     EXPECT_THAT(sea.game.engine.audio.audible(), IsEmpty());
 
     sea.screen().pauseGame(false);
     sea.frames(2);
-    EXPECT_GT(falling.y(), 0);
+    EXPECT_GT(falling->y(), 0);
     EXPECT_FALSE(flagged);
     EXPECT_EQ(sea.count(ActorType::urchin), 1);
     EXPECT_THAT(sea.game.engine.audio.audible(), ElementsAre("loopingmusic.mp3")) << "no pop";

@@ -17,10 +17,10 @@ void turnWhole(GameObject& object, Vec2 centre, float degrees) {
 TEST(StarfishAtWork, ItWalksToAnUrchinOnEitherSideAndEatsIt) {
     for (const float side : {120.0F, -120.0F}) {
         OpenSea sea;
-        const Starfish& starfish = newStarfish(sea.screen(), {{0, 360}});
+        const Handle<Starfish> starfish = newStarfish(sea.screen(), {{0, 360}});
         const Handle<Urchin> urchin = newUrchin(sea.screen(), {{side, 370}});
         EXPECT_TRUE(sea.runUntil([&] { return !urchin; }, 3000)) << side;
-        EXPECT_GT(starfish.x() / side, 0.3);
+        EXPECT_GT(starfish->x() / side, 0.3);
     }
 }
 

@@ -68,12 +68,12 @@ TEST(StarterSeeds, GrowthStopsWithTheSculpturesCapacity) {
 
 TEST(StarterSeeds, OneIsNeitherSolidNorGrippable) {
     OpenSea sea;
-    const StarterSeed& starter = newStarterSeed(sea.screen(), {});
-    EXPECT_EQ(starter.stuck, Stuck::never);
-    const Seed& seed = newSeed(sea.screen(), {{0, -50}});
+    const Handle<StarterSeed> starter = newStarterSeed(sea.screen(), {});
+    EXPECT_EQ(starter->stuck, Stuck::never);
+    const Handle<Seed> seed = newSeed(sea.screen(), {{0, -50}});
     sea.frames(45);
-    EXPECT_THAT(seed.position(), IsNear(Vec2{0, 200}, 80));
-    EXPECT_EQ(seed.x(), 0);
+    EXPECT_THAT(seed->position(), IsNear(Vec2{0, 200}, 80));
+    EXPECT_EQ(seed->x(), 0);
 }
 
 TEST(StarterSeeds, AFloodOfCoralLeavesChannelsForTheFanfareAndTheVoice) {

@@ -34,9 +34,9 @@ TEST(Boundaries, EachIsSolidJustWhereItShouldBe) {
         sea.stiffenHero();
         build(sea.screen());
         sea.screen().physics.setGravity(gravity);
-        const Seed& seed = newSeed(sea.screen(), {});
+        const Handle<Seed> seed = newSeed(sea.screen(), {});
         sea.frames(120);
-        EXPECT_THAT(seed.position(), IsNear(face - withLength(gravity, seedRadius), 1));
+        EXPECT_THAT(seed->position(), IsNear(face - withLength(gravity, seedRadius), 1));
     }
 }
 

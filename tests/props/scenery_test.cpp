@@ -12,9 +12,9 @@ using namespace testing;
 enum class Nature { picture, fixed, loose, grippable };
 
 Nature observe(OpenSea& sea, const GameObject& prop) {
-    const Seed& seed = newSeed(sea.screen(), {{0, -160}});
+    const Handle<Seed> seed = newSeed(sea.screen(), {{0, -160}});
     const bool isMet =
-        sea.runUntil([&] { return seed.x() != 0 || seed.linearVelocity().y < 0; }, 50);
+        sea.runUntil([&] { return seed->x() != 0 || seed->linearVelocity().y < 0; }, 50);
     if (prop.y() > 10) return prop.stuck == Stuck::free ? Nature::grippable : Nature::loose;
     EXPECT_EQ(prop.stuck, Stuck::never);
     return isMet ? Nature::fixed : Nature::picture;
@@ -60,17 +60,17 @@ TEST(Scenery, EachKindIsAPictureOrFixedOrLooseAndOnlyLooseWoodCanBeGripped) {
 TEST(Scenery, AHalfPillarCollidesAsItsBrokenOutlineAndNotAsABox) {
     OpenSea sea;
     newHalfPillar(sea.screen(), {0, 0});
-    const Seed& seed = newSeed(sea.screen(), {{29, -100}});
+    const Handle<Seed> seed = newSeed(sea.screen(), {{29, -100}});
     sea.frames(60);
-    EXPECT_EQ(seed.x(), 29);
-    EXPECT_GT(seed.y(), 100);
+    EXPECT_EQ(seed->x(), 29);
+    EXPECT_GT(seed->y(), 100);
 }
 
 TEST(Scenery, ABodyTurnsWithItsPicture) {
     OpenSea sea;
     newLog(sea.screen(), {0, 0}, BodyType::static_).setRotation(90);
-    const Seed& seed = newSeed(sea.screen(), {{55, -40}});
-    EXPECT_TRUE(sea.runUntil([&] { return seed.linearVelocity().y < 0; }, 20));
+    const Handle<Seed> seed = newSeed(sea.screen(), {{55, -40}});
+    EXPECT_TRUE(sea.runUntil([&] { return seed->linearVelocity().y < 0; }, 20));
 }
 
 }  // namespace

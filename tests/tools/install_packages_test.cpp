@@ -94,5 +94,54 @@ TEST_F(InstallPackages, WithoutSudoOrItsLeaveSaysWhatIsMissingAndTheCommandThatI
     }
 }
 
+// Elsewhere than Debian: no dpkg-query or apt-get, and stand-ins for the ways the build looks for
+// what it needs, of which the test's `absent` are missing.
+struct InstallPackagesElsewhere : InstallPackages {
+    InstallPackagesElsewhere() {
+        std::filesystem::remove(programs / "dpkg-query");
+        std::filesystem::remove(programs / "apt-get");
+        for (const char* tool : {"find", "rm", "cat"}) {
+            if (!exists(programs / tool)) create_symlink(whereIs(tool), programs / tool);
+        }
+        // The font is looked for where the build looks, and the real one is there.
+        for (const char* program : {"g++", "cmake", "ninja", "pkg-config", "python3"}) {
+            write(program, "exit 0");
+        }
+    }
+
+    Finished installFor(const std::string& groups, const std::vector<std::string>& absent) {
+        std::string unfound;
+        for (const std::string& each : absent) unfound += " " + each;
+        write("pkg-config",
+              "for name in" + unfound + "; do [ \"$2\" = $name ] && exit 1; done; exit 0");
+        write("cmake", R"(for name in)" + unfound + R"(; do
+    case "$*" in *-Dnames=*$name*) echo "missing: $name" ;; esac
+done)");
+        if (std::ranges::find(absent, "ninja") != absent.end())
+            std::filesystem::remove(programs / "ninja");
+        return runShell("env PATH=" + quoted(programs) + " " +
+                        quoted(projectFile("tools/install-packages")) + " " + groups);
+    }
+};
+
+TEST_F(InstallPackagesElsewhere, NamesWhatTheBuildLooksForAndCannotFind) {
+    const Finished finished =
+        installFor("play test", {"SDL2_mixer", "box2d", "benchmark", "ninja"});
+    EXPECT_EQ(finished.status, 1);
+    EXPECT_THAT(finished.output,
+                AllOf(HasSubstr("This is not Debian, so nothing is installed for you."),
+                      HasSubstr("\n  the program ninja\n"),
+                      HasSubstr("\n  SDL2_mixer, found by pkg-config\n"),
+                      HasSubstr("\n  box2d, found by CMake\n"),
+                      HasSubstr("\n  benchmark, found by CMake\n"), Not(HasSubstr("-dev"))));
+    EXPECT_EQ(std::ranges::count(finished.output, '\n'), 5) << finished.output;
+}
+
+TEST_F(InstallPackagesElsewhere, SaysNothingWhenAllIsThere) {
+    const Finished finished = installFor("play test", {});
+    EXPECT_EQ(finished.status, 0);
+    EXPECT_EQ(finished.output, "");
+}
+
 }  // namespace
 }  // namespace gullywump

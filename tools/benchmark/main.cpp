@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/scene_names.h"
 #include "engine/display/image.h"
@@ -424,6 +425,18 @@ void pace(benchmark::State& state, const std::string& level) try {
     state.SkipWithError(error.what());
 }
 
+/// Why a row could not be measured, if it could not. The library says so in other words from its
+/// version 1.8 on, so each version is asked in its own.
+std::optional<std::string> errorOf(const auto& run) {
+    if constexpr (requires { run.skipped; }) {
+        using Skipped = decltype(run.skipped);
+        if (run.skipped == Skipped::SkippedWithError) return run.skip_message;
+    } else {
+        if (run.error_occurred) return run.error_message;
+    }
+    return std::nullopt;
+}
+
 /// Notes each row that is over its budget.
 class BudgetKeeper : public benchmark::ConsoleReporter {
 public:
@@ -433,8 +446,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const std::string name = run.benchmark_name();
-            if (run.error_occurred) {
-                std::cerr << name << ": " << run.error_message << '\n';
+            if (const auto error = errorOf(run)) {
+                std::cerr << name << ": " << *error << '\n';
                 ++overBudget;
             }
             for (const Budget& budget : budgets) {

@@ -27,7 +27,10 @@ Host Driver::hostFor(const DriverOptions& options) {
             .documentsFolder =
                 options.documents ? *options.documents : temporaryDocuments_.emplace().path(),
             .console = *options.console,
-            .urlOpener = [this](const std::string& url) { openedUrls.push_back(url); }};
+            .urlOpener = [this](const std::string& url) {
+                openedUrls.push_back(url);
+                return std::optional<std::string>();
+            }};
 }
 
 void Driver::frames(int count) {
