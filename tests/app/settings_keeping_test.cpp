@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/as_player.h"
 #include "tests/support/outsider.h"
 #include "tests/support/test_game.h"
 
@@ -206,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .differences = {{"SCN_LEVEL1_3_HIGHSCORE", "5000"}}}),
     [](const auto& each) { return each.param.name; });
 
-struct SettingsTrouble : testing::Test {
+/// A store of its own, and what the game says of it.
+struct TroubledStore {
     Settings launch() {
         return {file, console,
                 [&](const std::string& title, const std::string&) { told.push_back(title); }};
@@ -220,6 +222,8 @@ struct SettingsTrouble : testing::Test {
     std::ostringstream console;
     std::vector<std::string> told;
 };
+
+struct SettingsTrouble : testing::Test, TroubledStore {};
 
 TEST_F(SettingsTrouble, AThrowInsideSaveTogetherHoldsBackNoSave) {
     {
@@ -257,19 +261,24 @@ TEST_F(SettingsTrouble, EachSpellOfTroubleIsToldOnce) {
     EXPECT_THAT(stored(), ElementsAre("HELD UP", "HELD UP AGAIN", "THROUGH"));
 }
 
-TEST_F(SettingsTrouble, AFileThatCannotBeReadIsLeftAloneAndToldOfOnce) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    launch().saveVar("progress", 9.0);
-    const std::string before = readFile(file).value();
-    permissions(file, std::filesystem::perms::none);
+TEST(SettingsTroubleAsPlayer, AFileThatCannotBeReadIsLeftAloneAndToldOfOnce) {
+    // As a player, whom a file's mode keeps out, as it does not root.
+    const auto check = [] {
+        TroubledStore trouble;
+        trouble.launch().saveVar("progress", 9.0);
+        const std::string before = readFile(trouble.file).value();
+        permissions(trouble.file, std::filesystem::perms::none);
 
-    Settings settings = launch();
-    settings.saveVar("progress", 10.0);
-    settings.saveVar("won", 1.0);
-    EXPECT_THAT(told, ElementsAre("Not saved"));
-    permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_TRUE(readFile(file) == before);
-    EXPECT_FALSE(exists(Path(file) += ".damaged"));
+        Settings settings = trouble.launch();
+        settings.saveVar("progress", 10.0);
+        settings.saveVar("won", 1.0);
+        for (const std::string& title : trouble.told) std::cerr << title << ';';
+        permissions(trouble.file,
+                    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::cerr << (readFile(trouble.file) == before ? "kept" : "changed")
+                  << (exists(Path(trouble.file) += ".damaged") ? ", set aside" : "");
+    };
+    EXPECT_EXIT(asPlayer(check), testing::ExitedWithCode(0), "^Not saved;kept$");
 }
 
 }  // namespace
