@@ -32,6 +32,35 @@ void ChangedArea::coverAll() {
     parts_.clear();
 }
 
+bool ChangedArea::leaveOut(std::size_t index, const SDL_Rect& hidden) {
+    SDL_Rect& part = parts_[index];
+    const int right = part.x + part.w;
+    const int bottom = part.y + part.h;
+    const bool spansAcross = hidden.x <= part.x && hidden.x + hidden.w >= right;
+    const bool spansDown = hidden.y <= part.y && hidden.y + hidden.h >= bottom;
+    SDL_Rect rest = part;
+    if (spansAcross && spansDown) {
+        rest = {};
+    } else if (spansAcross && hidden.y <= part.y && hidden.y + hidden.h > part.y) {
+        rest.y = hidden.y + hidden.h;
+        rest.h = bottom - rest.y;
+    } else if (spansAcross && hidden.y < bottom && hidden.y + hidden.h >= bottom) {
+        rest.h = hidden.y - part.y;
+    } else if (spansDown && hidden.x <= part.x && hidden.x + hidden.w > part.x) {
+        rest.x = hidden.x + hidden.w;
+        rest.w = right - rest.x;
+    } else if (spansDown && hidden.x < right && hidden.x + hidden.w >= right) {
+        rest.w = hidden.x - part.x;
+    }
+    pixels_ -= pixelsOf(part) - pixelsOf(rest);
+    if (rest.w > 0 && rest.h > 0) {
+        part = rest;
+        return true;
+    }
+    parts_.erase(parts_.begin() + static_cast<long>(index));
+    return false;
+}
+
 long ChangedArea::pixels() const { return isWhole_ ? pixelsOf(bounds_) : pixels_; }
 
 void ChangedArea::add(const SDL_Rect& rect) {

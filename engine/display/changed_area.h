@@ -19,6 +19,9 @@ public:
     void add(const SDL_Rect& rect);
     /// Takes every pixel as changed.
     void coverAll();
+    /// Leaves out of the part at `index` the pixels that `hidden` holds, where the rest of it is a
+    /// rectangle: all of it, or a side of it. False once none of the part is left, and it is gone.
+    bool leaveOut(std::size_t index, const SDL_Rect& hidden);
 
     /// Whether every pixel is taken as changed.
     bool isWhole() const { return isWhole_; }

@@ -309,6 +309,57 @@ void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
     }
     for (; i < before.size() && !area.isWhole(); ++i) went(i, j);
     for (; j < commands_.size() && !area.isWhole(); ++j) came(j);
+    if (!area.isWhole()) leaveOutHidden(area);
+}
+
+std::optional<SDL_Rect> DrawList::coverOf(const Command& command) const {
+    // Two triangles fanned from the first of four corners, in order round a rectangle.
+    constexpr int fan[] = {0, 1, 2, 0, 2, 3};
+    if (!command.isShape() || command.cornerCount != 4 || command.indexCount != 6) return {};
+    const SDL_Vertex* corners = vertices_.data() + command.firstCorner;
+    for (int i = 0; i < 6; ++i) {
+        if (indices_[command.firstIndex + i] != command.firstCorner + fan[i]) return {};
+    }
+    const SDL_Color colour = corners[0].color;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Color& each = corners[i].color;
+        if (each.r != colour.r || each.g != colour.g || each.b != colour.b || each.a != 255)
+            return {};
+        // Each side runs straight across or down.
+        const SDL_FPoint& from = corners[i].position;
+        const SDL_FPoint& to = corners[(i + 1) % 4].position;
+        if ((from.x == to.x) == (from.y == to.y)) return {};
+    }
+    const SDL_FPoint& one = corners[0].position;
+    const SDL_FPoint& other = corners[2].position;
+    const double left = std::min(one.x, other.x);
+    const double right = std::max(one.x, other.x);
+    const double top = std::min(one.y, other.y);
+    const double bottom = std::max(one.y, other.y);
+    if (!(right - left < far && bottom - top < far && std::abs(left) < far && std::abs(top) < far))
+        return {};
+    // The pixels whose centres lie within it, less one all round.
+    const int x = static_cast<int>(std::ceil(left - 0.5)) + 1;
+    const int y = static_cast<int>(std::ceil(top - 0.5)) + 1;
+    const int w = static_cast<int>(std::ceil(right - 0.5)) - 1 - x;
+    const int h = static_cast<int>(std::ceil(bottom - 0.5)) - 1 - y;
+    if (w <= 0 || h <= 0) return {};
+    return SDL_Rect{x, y, w, h};
+}
+
+void DrawList::leaveOutHidden(ChangedArea& area) const {
+    for (std::size_t part = area.parts().size(); part-- > 0;) {
+        // Beneath a cover that nothing changed lies over, the frames are the same.
+        std::size_t aboveChanges = 0;
+        for (const Change& change : changes_) {
+            if (SDL_HasIntersection(&change.place, &area.parts()[part]))
+                aboveChanges = std::max(aboveChanges, change.at + 1);
+        }
+        for (std::size_t i = commands_.size(); i-- > aboveChanges;) {
+            const auto cover = coverOf(commands_[i]);
+            if (cover && !area.leaveOut(part, *cover)) break;  // Wholly hidden.
+        }
+    }
 }
 
 void DrawList::markSent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -96,6 +97,12 @@ private:
     void paint(Painter& target, const Command& command) const;
     /// The first command of this list that `findChanges` found changed within `part`, or the end.
     std::size_t firstChangeWithin(const SDL_Rect& part) const;
+    /// The pixels that `command` paints over whatever lies beneath, if it is a rectangle of one
+    /// opaque colour, as the letterbox's bars are; with a pixel to spare at each side.
+    std::optional<SDL_Rect> coverOf(const Command& command) const;
+    /// Leaves out of each part of `area` what a cover above all of the part's changes hides, as
+    /// the same in both frames.
+    void leaveOutHidden(ChangedArea& area) const;
 
     /// Calls `clear()` if the frame is yet to be cleared, then `draw(command)` for each command
     /// not yet sent.

@@ -129,7 +129,12 @@ struct Shape {
     Colour colour;
     float reach = 9;  ///< From its middle to its sides.
 };
-using Entry = std::variant<Picture, Shape>;
+/// A rectangle of one opaque colour, as the letterbox's bars are.
+struct Bar {
+    SDL_FRect place;
+    Colour colour;
+};
+using Entry = std::variant<Picture, Shape, Bar>;
 
 constexpr SDL_Rect screen{0, 0, 400, 300};
 
@@ -147,6 +152,16 @@ public:
                 list.picture({nullptr, pictures_[which].get(), true, 1 + picture->texels},
                              picture->place, picture->degrees, {255, 255, 255, picture->alpha},
                              picture->isSharp);
+                continue;
+            }
+            if (const auto* bar = std::get_if<Bar>(&entry)) {
+                const auto [corners, triangles, first] = list.shape(4, 6);
+                const auto& [x, y, w, h] = bar->place;
+                const SDL_Color colour{bar->colour.red, bar->colour.green, bar->colour.blue,
+                                       bar->colour.alpha};
+                const SDL_FPoint round[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+                for (int i = 0; i < 4; ++i) corners[i] = {round[i], colour, {}};
+                for (int i = 0; i < 6; ++i) triangles[i] = first + std::array{0, 1, 2, 0, 2, 3}[i];
                 continue;
             }
             // A square of four triangles with its colour in the middle.
@@ -197,6 +212,14 @@ TEST(AreaPainting, AFramePaintedByAreasIsTheFramePaintedWhole) {
     turned[1] = Picture{{50.3F, 40.6F, 121.7F, 93.2F}, 18};
     auto swapped = scenery();
     std::swap(swapped[2], swapped[3]);
+    auto barredShape = scenery({Bar{{236.3F, 0, 60, 300}, black}});
+    barredShape[3] = Shape{{234, 158}, {40, 250, 40}};
+    auto hiddenShape = scenery({Bar{{190.6F, 0, 90, 300}, black}});
+    hiddenShape[3] = Shape{{234, 158}, {40, 250, 40}};
+    const auto see = [](std::vector<Entry> entries, std::uint8_t alpha) {
+        std::get<Bar>(entries.back()).colour.alpha = alpha;
+        return entries;
+    };
     auto panned = scenery();
     for (Entry& entry : panned) {
         if (auto* picture = std::get_if<Picture>(&entry)) picture->place.x += 3;
@@ -214,6 +237,14 @@ TEST(AreaPainting, AFramePaintedByAreasIsTheFramePaintedWhole) {
         {"a change beyond the edge", scenery({Shape{{430, 150}, {90, 90, 90}}}),
          scenery({Shape{{440, 150}, {90, 90, 90}}}), none},
         {"everything moves", scenery(), panned, whole},
+        {"a shape moves half beneath a bar over it", scenery({Bar{{236.3F, 0, 60, 300}, black}}),
+         barredShape, parts},
+        {"a shape moves wholly beneath a bar over it", scenery({Bar{{190.6F, 0, 90, 300}, black}}),
+         hiddenShape, none},
+        {"a shape moves beneath a bar that is not opaque",
+         scenery({Bar{{190.6F, 0, 90, 300}, {0, 0, 0, 254}}}), see(hiddenShape, 254), parts},
+        {"a shape moves over a bar", scenery({Bar{{190.6F, 0, 90, 300}, black}, movedShape[3]}),
+         scenery({Bar{{190.6F, 0, 90, 300}, black}, Shape{{238, 158}, {40, 250, 40}}}), parts},
     };
     const Frames frames;
     for (const Case& each : cases) {
@@ -252,19 +283,31 @@ TEST(AreaPainting, OnlyTheAreaOfWhatChangedIsRepainted) {
     // Before the other shapes, so that all their corners come later in the list.
     auto added = scenery();
     added.insert(added.begin() + 2, Shape{{100, 250}, {90, 90, 90}});
-    const std::tuple<const char*, std::vector<Entry>, SDL_Rect> cases[] = {
+    // Over the moving shape's right side, from column 237 on, less a pixel to spare.
+    const auto barred = scenery({Bar{{235.6F, 0, 60, 300}, black}});
+    auto movedBeneath = barred;
+    movedBeneath[3] = moved[3];
+    const std::tuple<const char*, std::vector<Entry>, std::vector<Entry>, SDL_Rect> cases[] = {
         // The square, 18 pixels across, where it was and where it is, and a pixel round.
         {"a shape among still ones moves",
+         scenery(),
          moved,
          {230 - 9 - 1, 158 - 9 - 1, 4 + 18 + 2, 2 + 18 + 2}},
-        {"a shape comes before others", added, {100 - 9 - 1, 250 - 9 - 1, 18 + 2, 18 + 2}},
+        {"a shape comes before others",
+         scenery(),
+         added,
+         {100 - 9 - 1, 250 - 9 - 1, 18 + 2, 18 + 2}},
+        {"a shape moves beneath a bar over it",
+         barred,
+         movedBeneath,
+         {230 - 9 - 1, 158 - 9 - 1, 237 - (230 - 9 - 1), 2 + 18 + 2}},
     };
     const Frames frames;
-    for (const auto& [name, after, changed] : cases) {
+    for (const auto& [name, earlier, after, changed] : cases) {
         SCOPED_TRACE(name);
         DrawList before;
         DrawList now;
-        frames.gather(before, scenery());
+        frames.gather(before, earlier);
         frames.gather(now, after);
         ChangedArea area;
         area.reset(screen, screen.w * screen.h / 2);
