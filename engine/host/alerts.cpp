@@ -35,6 +35,23 @@ constexpr RectangleStyle buttonStyle{
     .fill = {47, 146, 230}, .stroke = {{223, 248, 255}, 1.5F}, .cornerRadius = 12};
 
 std::vector<std::string> wrap(const std::string& message, Font& font) {
+    const auto fits = [&](const std::string& text) {
+        return font.measure(text, messageSize).width <= 2 * (halfWidth - padding);
+    };
+    // The most whole characters of a text too wide for a line that fit on one, and at least one.
+    const auto widestStart = [&](const std::string& text) {
+        std::size_t most = 0;
+        for (std::size_t end = 1; end < text.size(); ++end) {
+            const bool isWhole = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+            if (!isWhole) continue;
+            if (!fits(text.substr(0, end))) break;
+            most = end;
+        }
+        if (most > 0) return most;
+        std::size_t one = 1;
+        while (one < text.size() && (static_cast<unsigned char>(text[one]) & 0xC0) == 0x80) ++one;
+        return one;
+    };
     std::vector<std::string> lines;
     std::istringstream paragraphs(message);
     for (std::string paragraph; std::getline(paragraphs, paragraph);) {
@@ -42,9 +59,14 @@ std::vector<std::string> wrap(const std::string& message, Font& font) {
         std::istringstream words(paragraph);
         for (std::string word; std::getline(words, word, ' ');) {
             const std::string longer = line.empty() ? word : line + ' ' + word;
-            const bool fits = font.measure(longer, messageSize).width <= 2 * (halfWidth - padding);
-            if (!fits && !line.empty()) lines.push_back(line);
-            line = fits ? longer : word;
+            if (fits(longer)) {
+                line = longer;
+                continue;
+            }
+            if (!line.empty()) lines.push_back(line);
+            // A word wider than a line, as a long path is, is broken where the line is full.
+            for (line = word; !fits(line); line.erase(0, lines.back().size()))
+                lines.push_back(line.substr(0, widestStart(line)));
         }
         lines.push_back(line);
     }

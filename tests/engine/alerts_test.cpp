@@ -114,5 +114,24 @@ TEST_F(Alerting, ALongMessageIsWrappedToStayOnTheScreen) {
     EXPECT_EQ(shown, message + " Yes ");
 }
 
+TEST_F(Alerting, AWordWiderThanALineIsBrokenToStayOnTheScreen) {
+    // A folder's path, say, and a word of letters wider than one byte.
+    const std::string path =
+        "/home/player/a-rather-long-folder-name-for-the-saved-games-of-the-player/saves";
+    const std::string accents = "\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9\u00e9t\u00e9";
+    std::string wide;
+    for (int i = 0; i < 6; ++i) wide += accents;
+    engine.alerts.tell("Not saved", "Because " + path + " is a file. " + wide);
+    std::string shown;
+    for (const Text* text : textsIn(engine.stage)) {
+        EXPECT_LT(text->bounds().size().width, screenArea.size().width) << text->text();
+        shown += text->text();
+    }
+    std::string letters = "Not savedBecause" + path + "is a file." + wide;
+    std::erase(letters, ' ');
+    std::erase(shown, ' ');
+    EXPECT_EQ(shown, letters) << "every letter is shown, in order";
+}
+
 }  // namespace
 }  // namespace gullywump
