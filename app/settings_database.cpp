@@ -11,9 +11,6 @@ namespace gullywump {
 namespace {
 
 constexpr int lockPatienceMilliseconds = 100;
-/// No unlock or score that the game saves comes near it, so a larger number is junk, as the level
-/// takes it, which any score replaces.
-constexpr double beyondAnyProgress = 1e15;
 constexpr std::size_t journalSuffixLength = std::string_view("-journal").size();
 
 constexpr const char* createTable =

@@ -31,6 +31,10 @@ enum class Overwrites {
 /// high score only ever rise, whatever call saved them.
 Overwrites keepingOf(const std::string& name, Overwrites asked);
 
+/// No unlock or score that the game saves comes near it, so a larger number is junk, which any
+/// score replaces.
+constexpr double beyondAnyProgress = 1e15;
+
 /// Whether saving the value over what is stored changes it.
 bool replaces(const SettingValue& value, Overwrites overwrites,
               const std::optional<SettingValue>& stored);
