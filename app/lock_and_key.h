@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "app/settings.h"
+#include "saves/settings.h"
 
 namespace gullywump {
 

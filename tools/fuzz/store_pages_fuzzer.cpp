@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "app/store_pages.h"
+#include "saves/store_pages.h"
 
 namespace {
 

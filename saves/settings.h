@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "app/settings_database.h"
+#include "saves/settings_database.h"
 
 namespace gullywump {
 

@@ -1,4 +1,4 @@
-#include "app/table_columns.h"
+#include "saves/table_columns.h"
 
 #include <algorithm>
 #include <array>

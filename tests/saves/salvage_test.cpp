@@ -1,4 +1,4 @@
-#include "app/settings_database.h"
+#include "saves/settings_database.h"
 #include "tests/support/outsider.h"
 #include "tools/playtest/temporary_folder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings_database.h"
+#include "saves/settings_database.h"
 
 namespace gullywump {
 

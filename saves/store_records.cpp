@@ -1,4 +1,4 @@
-#include "app/store_records.h"
+#include "saves/store_records.h"
 
 #include <bit>
 

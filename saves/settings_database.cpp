@@ -1,11 +1,11 @@
-#include "app/settings_database.h"
+#include "saves/settings_database.h"
 
 #include <sqlite3.h>
 
 #include <cmath>
 
-#include "app/store_pages.h"
 #include "engine/core/parse_number.h"
+#include "saves/store_pages.h"
 
 namespace gullywump {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/store_pages.h"
+#include "saves/store_pages.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <fstream>
 #include <unordered_set>
 
-#include "app/store_records.h"
-#include "app/table_columns.h"
 #include "engine/core/parse_number.h"
+#include "saves/store_records.h"
+#include "saves/table_columns.h"
 
 namespace gullywump {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "saves/settings.h"
 
 #include <algorithm>
 #include <ostream>
