@@ -17,16 +17,19 @@ struct AssetError : std::runtime_error {
         : std::runtime_error("cannot load " + file.string() + ": " + reason) {}
 };
 
-/// The whole content, or nothing if the file cannot be read.
+/// What a regular file holds, read to its end whatever size it tells (the kernel's own files tell
+/// 0); nothing if it is missing, no regular file or cannot be read.
 std::optional<std::string> readFile(const Path& file);
 
 /// Whatever happens meanwhile, the file holds either its old content or all of the new, even
 /// after a power cut, and another copy of the game writing it at the same time loses only its
-/// turn. A folder that has gone is made again.
+/// turn. A folder that has gone is made again. Drafts of the file that ended runs left are removed.
 [[nodiscard]] bool replaceFile(const Path& file, std::string_view content);
 
 /// Adds the content to the end of a regular file, made if it is missing, as is its folder; never
-/// waits on a pipe, opens a device or makes a file where a link leads. False if it cannot.
+/// waits on a pipe, opens a device or makes a file where a link leads. True once it is on disk,
+/// whole; false if it cannot be, and then the file is as it was, so the content can go again with
+/// the next. Another copy of the game appending at the same time waits its turn.
 [[nodiscard]] bool appendToFile(const Path& file, std::string_view content);
 
 /// Why the game cannot keep files in the folder, in plain words ("it is a file"), or nothing.
@@ -37,8 +40,9 @@ std::optional<std::string> whyFolderRefuses(const Path& folder);
 bool setAside(const Path& file, const std::string& damage, std::ostream& console);
 
 /// Puts `replacement` in the place of a damaged file, which is kept beside it as `setAside` keeps
-/// it, so that at every moment its name leads to one of them; and says so on the console. False,
-/// with both left where they are, if it cannot.
+/// it, on disk before its name leads to the replacement, so that at every moment, even after a
+/// power cut, the name leads to one of them; and says so on the console. False if it cannot, or
+/// cannot tell that the disk keeps the replacement under the name.
 bool replaceKeepingAside(const Path& file, const Path& replacement, const std::string& damage,
                          std::ostream& console);
 

@@ -1,6 +1,10 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "tests/engine/bare_engine.h"
@@ -69,6 +73,75 @@ TEST(ReplaceFile, NeitherAPipeNorAFolderWhereDraftsWentStopsIt) {
     create_directory(Path(file) += ".new");
     EXPECT_TRUE(replaceFile(file, "2"));
     EXPECT_EQ(readFile(file), "2");
+}
+
+TEST(ReplaceFile, RemovesItsOwnDraftsThatEndedRunsLeftAndNothingElse) {
+    const TemporaryFolder folder;
+    const auto draft = [&](const std::string& name, std::chrono::minutes age) {
+        ASSERT_TRUE(replaceFile(folder.path() / name, "a draft"));
+        last_write_time(folder.path() / name, std::filesystem::file_time_type::clock::now() - age);
+    };
+    using std::chrono::minutes;
+    draft("count.txt.new-0badf00d", minutes(60 * 24));
+    draft("count.txt.new-1234abcd", minutes(11));
+    draft("count.txt.new-5678abcd", minutes(1));  // May be another copy's, writing it just now.
+    draft("count.txt.new", minutes(60));          // An earlier version's.
+    draft("count.txt.new-123", minutes(60));
+    draft("board.txt.new-0badf00d", minutes(60));
+    create_directory(folder.path() / "count.txt.new-deadbeef");
+    last_write_time(folder.path() / "count.txt.new-deadbeef",
+                    std::filesystem::file_time_type::clock::now() - minutes(60));
+
+    EXPECT_TRUE(replaceFile(folder.path() / "count.txt", "1"));
+    EXPECT_THAT(
+        namesIn(folder.path()),
+        ElementsAre("board.txt.new-0badf00d", "count.txt", "count.txt.new", "count.txt.new-123",
+                    "count.txt.new-5678abcd", "count.txt.new-deadbeef"));
+}
+
+TEST(ReplaceKeepingAside, WhereNoSecondNameCanBeMadeKeepsAWholeCopy) {
+    // A player may give no second name to another's file, as on a disk that has none.
+    if (readFile("/proc/sys/fs/protected_hardlinks") != "1\n") {
+        GTEST_SKIP() << "second names of others' files are not refused here";
+    }
+    const TemporaryFolder folder;
+    permissions(folder.path(), std::filesystem::perms::all);
+    const Path file = folder.path() / "settings.db";
+    std::string damaged(3 << 20, 'd');  // Longer than a piece of the copy.
+    damaged.back() = 'e';
+    ASSERT_TRUE(replaceFile(file, damaged));
+    permissions(file, std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
+    const auto check = [&] {
+        const Path fresh = folder.path() / "settings.db.fresh";
+        if (!replaceFile(fresh, "fresh")) std::cerr << "cannot write";
+        std::ostringstream console;
+        std::cerr << replaceKeepingAside(file, fresh, "a test", console) << ' '
+                  << (readFile(file) == "fresh") << ' '
+                  << (readFile(Path(file) += ".damaged") == damaged) << ' '
+                  << hard_link_count(Path(file) += ".damaged");
+    };
+    EXPECT_EXIT(asPlayer(check), testing::ExitedWithCode(0), "^1 1 1 1$");
+}
+
+TEST(AppendToFile, WaitsForAnotherWritersTurnButNotForEver) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "posts.txt";
+    ASSERT_TRUE(appendToFile(file, "a"));
+    const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        flock(holder, LOCK_UN);
+    });
+    EXPECT_TRUE(appendToFile(file, "b"));
+    release.join();
+
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(appendToFile(file, "c"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    ::close(holder);
+    EXPECT_EQ(readFile(file), "ab");
 }
 
 TEST(SideFiles, AFolderThatHasGoneIsMadeAgainAtTheNextWrite) {

@@ -1,10 +1,8 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include "level/scoring.h"
 #include "tests/app/custom_build.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/outsider.h"
 
 namespace gullywump {
@@ -13,27 +11,6 @@ namespace {
 using namespace testing;
 
 constexpr std::uintmax_t hundredGigabytes = std::uintmax_t{100} << 30;
-
-/// No file of this process can grow, as on a full disk.
-class NoRoom {
-public:
-    NoRoom() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        rlimit none = before_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    NoRoom(const NoRoom&) = delete;
-    ~NoRoom() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, signal_);
-    }
-
-private:
-    rlimit before_{};
-    void (*signal_)(int) = nullptr;
-};
 
 /// Garbles the page of the table's index, so that the file fails its integrity check while its
 /// rows can still be read.
@@ -242,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Session& session) {
                     for (const char* file : {"settings.db", "leaderboards.txt", "crossRate.txt"})
                         remove(session.documents / file);
-                    auto room = std::make_shared<std::optional<NoRoom>>(std::in_place);
+                    auto room = std::make_shared<std::optional<FullDisk>>(std::in_place);
                     session.endTrouble = [room] { room->reset(); };
                 },
             .highScore2 = "10000",
@@ -397,7 +374,7 @@ TEST(DamagedSavedGame, KeepsItsNameWhileTheDiskIsFull) {
 
     std::vector<std::string> told;
     {
-        std::optional<NoRoom> room(std::in_place);
+        std::optional<FullDisk> room(std::in_place);
         Settings settings(file, std::cerr, [&](const std::string& title, const std::string&) {
             told.push_back(title);
         });

@@ -2,6 +2,7 @@
 
 #include "tests/engine/bare_engine.h"
 #include "tests/support/as_player.h"
+#include "tests/support/full_disk.h"
 
 namespace gullywump {
 namespace {
@@ -174,6 +175,21 @@ TEST_F(SocialStandIn, APostThatCannotBeWrittenIsToldOnceAndGoesWithTheNext) {
     folderIsBack();
     inTrouble.reset();
     EXPECT_THAT(readFile(file).value_or(""), HasSubstr("fourth")) << "a last try as the game ends";
+}
+
+TEST_F(SocialStandIn, APostThatFillsTheDiskLeavesNoPartAndGoesWholeWithTheNext) {
+    const auto entry = [](const std::string& message) {
+        return "POST me/feed\nmessage: " + message + "\npicture: \nlink: \n\n";
+    };
+    outbox.request("me/feed", "POST", {"first"});
+    {
+        const FullDisk full(entry("first").size() + 10);  // Room for a part of the next.
+        outbox.request("me/feed", "POST", {"second"});
+        EXPECT_EQ(readFile(file), entry("first"));
+    }
+    outbox.request("me/feed", "POST", {"third"});
+    EXPECT_EQ(readFile(file), entry("first") + entry("second") + entry("third"));
+    EXPECT_EQ(engine.alerts.told().size(), 1U);
 }
 
 TEST(AdvertStandIn, ShowsOneBannerOfTheAskedSizeAndOnlyOnceStarted) {
