@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include "engine/display/changed_area.h"
 #include "engine/display/painted_beneath.h"
@@ -22,11 +21,12 @@ bool operator==(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); }
+
 /// How far ahead in each list a lost match is looked for, past entries that came or went.
 constexpr std::size_t lookAhead = 16;
 
-/// Beyond this, the painter paints nothing.
-constexpr double far = 1 << 24;
+constexpr double far = farthestPainted;
 
 /// The pixels that may be painted within [left, right) × [top, bottom), with a pixel to spare for
 /// rounding; none for a place that is no number, which paints nothing.
@@ -40,12 +40,7 @@ SDL_Rect pixelsWithin(double left, double top, double right, double bottom) {
 
 }  // namespace
 
-bool DrawList::Command::operator==(const Command& other) const {
-    return texture == other.texture && place == other.place && degrees == other.degrees &&
-           tint == other.tint && isSharp == other.isSharp && firstCorner == other.firstCorner &&
-           cornerCount == other.cornerCount && firstIndex == other.firstIndex &&
-           indexCount == other.indexCount;
-}
+bool DrawList::Command::operator==(const Command& other) const = default;
 
 void DrawList::begin(Colour backdrop, const SDL_Rect* clip) {
     carryOn();
@@ -71,9 +66,15 @@ void DrawList::carryOn() {
 }
 
 void DrawList::picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint,
-                       bool isSharp) {
+                       bool isSharp, const std::optional<Box>& shows) {
     commands_.push_back(
-        {.texture = texture, .place = place, .degrees = degrees, .tint = tint, .isSharp = isSharp});
+        {.texture = texture,
+         .place = place,
+         .degrees = degrees,
+         .tint = tint,
+         .isSharp = isSharp,
+         .shows = shows ? pixelsWithin(shows->left, shows->top, shows->right, shows->bottom)
+                        : SDL_Rect{}});
 }
 
 DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners) {
@@ -219,25 +220,11 @@ SDL_Rect DrawList::placeOf(const Command& command) const {
             corners, {}, [](const SDL_Vertex& corner) { return corner.position.y; });
         return pixelsWithin(left.position.x, top.position.y, right.position.x, bottom.position.y);
     }
-    const SDL_FRect& place = command.place;
-    const double radians = command.degrees * std::numbers::pi / 180;
-    const double cosine = std::abs(std::cos(radians));
-    const double sine = std::abs(std::sin(radians));
-    // Turned about its centre.
-    const double halfWidth = (cosine * place.w + sine * place.h) / 2;
-    const double halfHeight = (sine * place.w + cosine * place.h) / 2;
-    const double centreX = place.x + place.w / 2.0;
-    const double centreY = place.y + place.h / 2.0;
-    return pixelsWithin(centreX - halfWidth, centreY - halfHeight, centreX + halfWidth,
-                        centreY + halfHeight);
+    return command.shows;
 }
 
 bool DrawList::isAlike(const Command& mine, const DrawList& other, const Command& theirs) const {
-    if (!mine.isShape() || !theirs.isShape()) {
-        return mine.texture == theirs.texture && mine.place == theirs.place &&
-               mine.degrees == theirs.degrees && mine.tint == theirs.tint &&
-               mine.isSharp == theirs.isSharp;
-    }
+    if (!mine.isShape() || !theirs.isShape()) return mine == theirs;  // A picture has no corners.
     if (mine.cornerCount != theirs.cornerCount || mine.indexCount != theirs.indexCount) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/display/colour.h"
 #include "engine/host/sdl.h"
 
@@ -37,8 +38,10 @@ public:
     /// The same, within the clip of `shown`, which the target last drew.
     void carryOn(const DrawList& shown);
 
-    /// `isSharp` paints texel for pixel, for a picture that is neither turned nor scaled.
-    void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp);
+    /// `isSharp` paints texel for pixel, for a picture that is neither turned nor scaled. `shows`
+    /// bounds the pixels of it that are not wholly transparent, once placed; none where none are.
+    void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp,
+                 const std::optional<Box>& shows);
 
     /// Room for a shape, which is drawn in one call with the shapes just before it. Its triangles
     /// name its own corners, from `first` on.
@@ -80,6 +83,7 @@ private:
         float degrees = 0;
         Colour tint;
         bool isSharp = false;
+        SDL_Rect shows{};  // A picture's pixels that may change.
         int firstCorner = 0;
         int cornerCount = 0;
         int firstIndex = 0;

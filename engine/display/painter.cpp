@@ -62,9 +62,6 @@ std::int64_t fixed(double value) {
     return static_cast<std::int64_t>(std::floor(value * one + 0.5));
 }
 
-/// Beyond this, a place or a corner is taken for nonsense and left undrawn.
-constexpr float far = 1 << 24;
-
 /// A turn by `degrees` clockwise on screen, exact for quarter turns so that their texels fall on
 /// pixels.
 struct Turn {
@@ -123,7 +120,7 @@ struct TexelMapping {
     }
 
     /// Too thin to sample between its edges.
-    bool isTooThin() const { return scaleU > far || scaleV > far; }
+    bool isTooThin() const { return scaleU > farthestPainted || scaleV > farthestPainted; }
 
     double centreY;
     double scaleU;
@@ -162,7 +159,7 @@ std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& c
     const double vOffset = mapping.vY * centre + mapping.vAt;
     // Not far beyond the canvas's left edge, as each step's rounding adds up along the walk.
     double first = 0;
-    double end = far;
+    double end = farthestPainted;
     narrow(mapping.uX, uOffset, texelsAcross, first, end);
     narrow(mapping.vX, vOffset, texelsDown, first, end);
     const double start = std::max<double>(first, clip.x);
@@ -265,7 +262,9 @@ bool Painter::copyIn(const std::vector<std::uint32_t>& pixels) {
 void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
                       Colour tint, bool isSharp) {
     if (pixels.w <= 0 || pixels.h <= 0 || (blends && tint.alpha == 0)) return;
-    const auto isSound = [&](float value) { return std::abs(value) < far; };  // Not NaN either.
+    const auto isSound = [&](float value) {
+        return std::abs(value) < farthestPainted;
+    };  // Not NaN either.
     if (!(isSound(place.x) && isSound(place.y) && isSound(place.w) && isSound(place.h) &&
           isSound(degrees) && place.w > 0 && place.h > 0)) {
         return;
@@ -378,7 +377,7 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
     const SDL_FPoint& middle = corner[1]->position;
     const SDL_FPoint& low = corner[2]->position;
     for (const SDL_FPoint& point : {high, middle, low}) {
-        if (!(std::abs(point.x) < far && std::abs(point.y) < far)) return;
+        if (!(std::abs(point.x) < farthestPainted && std::abs(point.y) < farthestPainted)) return;
     }
     const double x1 = middle.x - high.x;
     const double y1 = middle.y - high.y;

@@ -9,6 +9,9 @@
 
 namespace gullywump {
 
+/// Beyond this, a place or a corner is taken for nonsense and left unpainted.
+constexpr float farthestPainted = 1 << 24;
+
 /// Paints pictures and coloured triangles into 32-bit pixels on the CPU, as the graphics card
 /// would through SDL's renderer, for where there is no graphics card and its emulation costs far
 /// more.

@@ -234,11 +234,10 @@ void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixe
     const bool isSharp =
         degrees == 0 && isWhole(width, pixels.width) && isWhole(height, pixels.height);
     if (isSoftware_ || isSharp) place = snapped(place);
-    if (isInFrame_ && (isSharp ? entry.opaque : entry.opaque.smoothed(pixels))
-                          .liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees))
-        return;
+    const OpaqueHull shows = isSharp ? entry.opaque : entry.opaque.smoothed(pixels);
+    if (isInFrame_ && shows.liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees)) return;
     drawing_->picture({entry.texture.get(), entry.pixels.get(), entry.blends, entry.serial}, place,
-                      degrees, tint, isSharp);
+                      degrees, tint, isSharp, shows.boxOnceDrawn(pixels, place, degrees));
     drawnOutsideFrame();
 }
 

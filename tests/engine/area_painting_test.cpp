@@ -8,6 +8,7 @@
 #include "engine/display/banded_painting.h"
 #include "engine/display/changed_area.h"
 #include "engine/display/draw_list.h"
+#include "engine/display/opaque_hull.h"
 #include "engine/display/painted_beneath.h"
 #include "engine/display/painter.h"
 #include "engine/display/renderer.h"
@@ -149,9 +150,13 @@ public:
         for (const Entry& entry : entries) {
             if (const auto* picture = std::get_if<Picture>(&entry)) {
                 const auto which = static_cast<std::size_t>(picture->texels);
-                list.picture({nullptr, pictures_[which].get(), true, 1 + picture->texels},
-                             picture->place, picture->degrees, {255, 255, 255, picture->alpha},
-                             picture->isSharp);
+                const SDL_Surface& texels = *pictures_[which];
+                // None of the texels is wholly transparent.
+                const Size size{static_cast<float>(texels.w), static_cast<float>(texels.h)};
+                list.picture(
+                    {nullptr, &texels, true, 1 + picture->texels}, picture->place, picture->degrees,
+                    {255, 255, 255, picture->alpha}, picture->isSharp,
+                    OpaqueHull::whole(size).boxOnceDrawn(size, picture->place, picture->degrees));
                 continue;
             }
             if (const auto* bar = std::get_if<Bar>(&entry)) {
