@@ -166,8 +166,22 @@ void DrawList::paintUnsent(Painter& target) const {
     for (std::size_t i = submitted_; i < commands_.size(); ++i) paint(target, commands_[i]);
 }
 
+void DrawList::paintBeneath(Painter& target, std::size_t count) const {
+    target.clip(isClipped_ ? &clip_ : nullptr);
+    target.fill(backdrop_);
+    for (std::size_t i = 0; i < count; ++i) paint(target, commands_[i]);
+}
+
+std::size_t DrawList::entriesUnchanged() const {
+    std::size_t first = commands_.size();
+    for (const Change& change : changes_) first = std::min(first, change.at);
+    return first;
+}
+
 void DrawList::paintWithin(Painter& target, const ChangedArea& area,
                            PaintedBeneath* beneath) const {
+    // Beneath every change, the layer holds what the part shows.
+    const std::size_t layered = beneath != nullptr ? beneath->layerDepth() : 0;
     for (const SDL_Rect& part : area.parts()) {
         // The parts lie within the clip.
         if (!target.clip(&part)) continue;
@@ -185,7 +199,11 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
                 kept = 0;
             }
         }
-        if (kept == 0) target.fill(backdrop_);
+        if (kept == 0 && layered > 0) {
+            beneath->restoreLayer(target);
+        } else if (kept == 0) {
+            target.fill(backdrop_);
+        }
         std::size_t depth = 0;  // Of the part's commands, those painted or kept.
         const auto keepDeeper = [&] {
             if (beneath != nullptr && depth == unchanged && unchanged > kept)
@@ -194,7 +212,7 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
         for (std::size_t i = 0; i < commands_.size(); ++i) {
             if (!touches(i)) continue;
             keepDeeper();
-            if (++depth > kept) paint(target, commands_[i]);
+            if (++depth > kept && (kept > 0 || i >= layered)) paint(target, commands_[i]);
         }
         keepDeeper();
     }

@@ -70,9 +70,14 @@ public:
     /// Paints the frame within the parts of `area`, over the last frame, which the canvas shows
     /// elsewhere: the pixels are those of `paintUnsent`. `findChanges` worked out `area`. Several
     /// painters may paint it at once, as with `paintUnsent`, but only one that keeps what lies
-    /// `beneath` the changes, from frame to frame.
+    /// `beneath` the changes, from frame to frame, and paints parts over its layer.
     void paintWithin(Painter& target, const ChangedArea& area,
                      PaintedBeneath* beneath = nullptr) const;
+    /// How many entries, from the first, `findChanges` found just as the last frame's.
+    std::size_t entriesUnchanged() const;
+    /// Paints the backdrop and the first `count` entries, within the clip.
+    void paintBeneath(Painter& target, std::size_t count) const;
+
     /// Takes all that has been drawn as sent.
     void markSent();
 

@@ -259,6 +259,15 @@ bool Painter::copyIn(const std::vector<std::uint32_t>& pixels) {
     return true;
 }
 
+void Painter::copyFrom(const SDL_Surface& other) {
+    const auto* from = static_cast<const std::uint32_t*>(other.pixels);
+    const int otherStride = other.pitch / 4;
+    for (int y = clip_.y; y < clip_.y + clip_.h; ++y) {
+        std::copy_n(from + static_cast<std::ptrdiff_t>(y) * otherStride + clip_.x, clip_.w,
+                    row(y) + clip_.x);
+    }
+}
+
 void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
                       Colour tint, bool isSharp) {
     if (pixels.w <= 0 || pixels.h <= 0 || (blends && tint.alpha == 0)) return;

@@ -137,6 +137,12 @@ bool Renderer::submit(bool isWhole) {
         pixelsPainted_ += changed_->pixels();
     } else {
         beneath_->keepOnly(changed_->parts());
+        if (const std::size_t depth = beneath_->layerToPaint(drawing_->entriesUnchanged())) {
+            if (SDL_Surface* layer = beneath_->layerFor(*surface, depth)) {
+                (*painting_)(*layer,
+                             [&](Painter& painter) { drawing_->paintBeneath(painter, depth); });
+            }
+        }
         Painter painter(*surface);
         drawing_->paintWithin(painter, *changed_, beneath_.get());
         pixelsPainted_ += changed_->pixels();
