@@ -260,6 +260,27 @@ bool DrawList::isAlike(const Command& mine, const DrawList& other, const Command
                       [&](int my, int their) { return my + shift == their; });
 }
 
+SDL_Rect DrawList::placeAt(std::size_t i) const {
+    return places_.size() == commands_.size() ? places_[i] : placeOf(commands_[i]);
+}
+
+void DrawList::noteChange(const SDL_Rect& place, std::size_t at, ChangedArea& area) {
+    changes_.push_back({place, at});
+    area.add(place);
+}
+
+DrawList::Unmatched DrawList::unmatchedFrom(const DrawList& last, std::size_t theirs,
+                                            std::size_t mine) const {
+    const auto isAlikeAt = [&](std::size_t my, std::size_t their) {
+        return isAlike(commands_[my], last, last.commands_[their]);
+    };
+    for (std::size_t k = 1; k <= lookAhead; ++k) {
+        if (theirs + k < last.commands_.size() && isAlikeAt(mine, theirs + k)) return {k, 0};
+        if (mine + k < commands_.size() && isAlikeAt(mine + k, theirs)) return {0, k};
+    }
+    return {1, 1};  // Changed, or moved.
+}
+
 void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
     if (!(backdrop_ == last.backdrop_) || isClipped_ != last.isClipped_ ||
         (isClipped_ && !SDL_RectEquals(&clip_, &last.clip_))) {
@@ -267,53 +288,25 @@ void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
     }
     places_.clear();
     for (const Command& command : commands_) places_.push_back(placeOf(command));
-    const auto lastPlace = [&](std::size_t i) {
-        return last.places_.size() == last.commands_.size() ? last.places_[i]
-                                                            : last.placeOf(last.commands_[i]);
-    };
     changes_.clear();
-    const auto went = [&](std::size_t theirs, std::size_t at) {
-        const SDL_Rect place = lastPlace(theirs);
-        changes_.push_back({place, at});
-        area.add(place);
-    };
-    const auto came = [&](std::size_t mine) {
-        changes_.push_back({places_[mine], mine});
-        area.add(places_[mine]);
-    };
 
     // Each entry matched with the next alike in the other list, so that what is painted in the
     // same order over the same pixels stays as it was; the places of those unmatched change.
-    const std::vector<Command>& before = last.commands_;
+    const std::size_t theirCount = last.commands_.size();
     std::size_t i = 0;
     std::size_t j = 0;
-    const auto isAlikeAt = [&](std::size_t mine, std::size_t theirs) {
-        return isAlike(commands_[mine], last, before[theirs]);
-    };
-    while (i < before.size() && j < commands_.size() && !area.isWhole()) {
-        if (isAlikeAt(j, i)) {
+    while (i < theirCount && j < commands_.size() && !area.isWhole()) {
+        if (isAlike(commands_[j], last, last.commands_[i])) {
             ++i;
             ++j;
             continue;
         }
-        std::size_t wentAhead = 0;
-        std::size_t cameAhead = 0;
-        for (std::size_t k = 1; k <= lookAhead; ++k) {
-            if (i + k < before.size() && isAlikeAt(j, i + k)) {
-                wentAhead = k;
-                break;
-            }
-            if (j + k < commands_.size() && isAlikeAt(j + k, i)) {
-                cameAhead = k;
-                break;
-            }
-        }
-        if (wentAhead == 0 && cameAhead == 0) wentAhead = cameAhead = 1;  // Changed, or moved.
-        for (; wentAhead > 0; --wentAhead) went(i++, j);
-        for (; cameAhead > 0; --cameAhead) came(j++);
+        const auto [went, came] = unmatchedFrom(last, i, j);
+        for (const std::size_t end = i + went; i < end; ++i) noteChange(last.placeAt(i), j, area);
+        for (const std::size_t end = j + came; j < end; ++j) noteChange(places_[j], j, area);
     }
-    for (; i < before.size() && !area.isWhole(); ++i) went(i, j);
-    for (; j < commands_.size() && !area.isWhole(); ++j) came(j);
+    for (; i < theirCount && !area.isWhole(); ++i) noteChange(last.placeAt(i), j, area);
+    for (; j < commands_.size() && !area.isWhole(); ++j) noteChange(places_[j], j, area);
     if (!area.isWhole()) leaveOutHidden(area);
 }
 

@@ -103,6 +103,17 @@ private:
     bool isAlike(const Command& mine, const DrawList& other, const Command& theirs) const;
     /// The pixels that `command` may paint.
     SDL_Rect placeOf(const Command& command) const;
+    /// The place of the entry at `i`, as `findChanges` worked it out, or anew.
+    SDL_Rect placeAt(std::size_t i) const;
+    /// Notes a change of this list's entry at `at`, over `place`.
+    void noteChange(const SDL_Rect& place, std::size_t at, ChangedArea& area);
+    /// How many of `last`'s entries from `theirs` went, and how many of this list's from `mine`
+    /// came, before the two match again, where those at `theirs` and `mine` do not.
+    struct Unmatched {
+        std::size_t went;
+        std::size_t came;
+    };
+    Unmatched unmatchedFrom(const DrawList& last, std::size_t theirs, std::size_t mine) const;
     void paint(Painter& target, const Command& command) const;
     /// The first command of this list that `findChanges` found changed within `part`, or the end.
     std::size_t firstChangeWithin(const SDL_Rect& part) const;

@@ -196,6 +196,76 @@ bool isAbove(const SDL_Vertex* a, const SDL_Vertex* b) {
            (a->position.y == b->position.y && a->position.x < b->position.x);
 }
 
+/// A triangle's colours, each channel a plane over the canvas: its value at the highest corner,
+/// and its slopes.
+class ColourPlanes {
+public:
+    /// `corner` is the triangle's, highest first, and `area` twice its signed area.
+    ColourPlanes(const SDL_Vertex* const corner[3], double area) : high(corner[0]->position) {
+        const SDL_FPoint& middle = corner[1]->position;
+        const SDL_FPoint& low = corner[2]->position;
+        const double x1 = middle.x - high.x;
+        const double y1 = middle.y - high.y;
+        const double x2 = low.x - high.x;
+        const double y2 = low.y - high.y;
+        const auto plane = [&](Uint8 SDL_Color::*channel) {
+            const double at = corner[0]->color.*channel;
+            const double to1 = corner[1]->color.*channel - at;
+            const double to2 = corner[2]->color.*channel - at;
+            const double acrossX = (to1 * y2 - to2 * y1) / area;
+            return Plane{at, acrossX, (to2 * x1 - to1 * x2) / area,
+                         static_cast<int>(std::round(std::clamp(acrossX, -255.0, 255.0) * 256))};
+        };
+        // In the order of a pixel's bytes: blue, green, red, alpha.
+        planes_[0] = plane(&SDL_Color::b);
+        planes_[1] = plane(&SDL_Color::g);
+        planes_[2] = plane(&SDL_Color::r);
+        planes_[3] = plane(&SDL_Color::a);
+    }
+
+    /// The colours of pixels [from, to) of the stretch of `length` from column `x` of the row
+    /// whose centre is at `centre`, into `colours`, which has room for one past `to`.
+    ///
+    /// Two pixels at a time, each channel in 8.8 fixed point, a half added for rounding, from its
+    /// exact value at the start of the stretch. Every centre painted lies within the triangle, so
+    /// its value within the corners'; should rounding carry the far end of the stretch beyond 0 to
+    /// 255, the step is made to land on it.
+    void colour(int x, int length, double centre, int from, int to, std::uint32_t* colours) const {
+        Pair value;
+        Pair step;
+        for (int k = 0; k < 4; ++k) {
+            const Plane& p = planes_[k];
+            const auto at = [&](int column) {
+                const double exact =
+                    p.at + p.acrossX * (column + 0.5 - high.x) + p.acrossY * (centre - high.y);
+                return static_cast<int>(std::clamp(exact, 0.0, 255.0) * 256 + 128.5);
+            };
+            const int first = at(x);
+            int across = p.step;
+            if (length > 1) {
+                const int reach = first + across * (length - 1);
+                if (reach < 0 || reach >= 256 * 256)
+                    across = (at(x + length - 1) - first) / (length - 1);
+            }
+            value[k] = static_cast<std::uint16_t>(first + across * from);
+            value[k + 4] = static_cast<std::uint16_t>(first + across * (from + 1));
+            step[k] = step[k + 4] = static_cast<std::uint16_t>(2 * across);
+        }
+        for (int i = from; i < to; i += 2, value += step) store(value >> 8, colours + i);
+    }
+
+private:
+    struct Plane {
+        double at;
+        double acrossX;
+        double acrossY;
+        int step;  ///< Across a pixel, in 8.8 fixed point.
+    };
+
+    SDL_FPoint high;
+    Plane planes_[4];
+};
+
 }  // namespace
 
 struct Painter::Source : Picture {
@@ -397,25 +467,7 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
     // Negative when the middle corner lies left of the edge from the highest to the lowest.
     const bool isLongEdgeRight = area < 0;
 
-    // Each channel is a plane over the canvas: its value at the highest corner, and its slopes.
-    struct Plane {
-        double at;
-        double acrossX;
-        double acrossY;
-        int step;  ///< Across a pixel, in 8.8 fixed point.
-    };
-    const auto plane = [&](Uint8 SDL_Color::*channel) {
-        const double at = corner[0]->color.*channel;
-        const double to1 = corner[1]->color.*channel - at;
-        const double to2 = corner[2]->color.*channel - at;
-        const double acrossX = (to1 * y2 - to2 * y1) / area;
-        return Plane{at, acrossX, (to2 * x1 - to1 * x2) / area,
-                     static_cast<int>(std::round(std::clamp(acrossX, -255.0, 255.0) * 256))};
-    };
-    // In the order of a pixel's bytes: blue, green, red, alpha.
-    const Plane planes[] = {plane(&SDL_Color::b), plane(&SDL_Color::g), plane(&SDL_Color::r),
-                            plane(&SDL_Color::a)};
-
+    const ColourPlanes planes(corner, area);
     const int top = static_cast<int>(std::max<double>(clip_.y, std::ceil(high.y - 0.5)));
     const int bottom =
         static_cast<int>(std::min<double>(clip_.y + clip_.h, std::ceil(low.y - 0.5)));
@@ -439,35 +491,11 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
         const int start = static_cast<int>(edge);
         const int skipped = std::max(0, clip_.x - start) / stretch * stretch;
 
-        // Two pixels at a time, each channel in 8.8 fixed point, a half added for rounding, from
-        // its exact value at the start of each stretch. Every centre painted lies within the
-        // triangle, so its value within the corners'; should rounding carry the far end of the
-        // stretch beyond 0 to 255, the step is made to land on it.
         for (int x = start + skipped; x < clipEnd; x += stretch) {
             const int length = std::min(stretch, end - x);
             const int from = std::max(0, clip_.x - x);
             const int to = std::min(length, clipEnd - x);
-            Pair value;
-            Pair step;
-            for (int k = 0; k < 4; ++k) {
-                const Plane& p = planes[k];
-                const auto at = [&](int column) {
-                    const double exact =
-                        p.at + p.acrossX * (column + 0.5 - high.x) + p.acrossY * (centre - high.y);
-                    return static_cast<int>(std::clamp(exact, 0.0, 255.0) * 256 + 128.5);
-                };
-                const int first = at(x);
-                int across = p.step;
-                if (length > 1) {
-                    const int reach = first + across * (length - 1);
-                    if (reach < 0 || reach >= 256 * 256)
-                        across = (at(x + length - 1) - first) / (length - 1);
-                }
-                value[k] = static_cast<std::uint16_t>(first + across * from);
-                value[k + 4] = static_cast<std::uint16_t>(first + across * (from + 1));
-                step[k] = step[k + 4] = static_cast<std::uint16_t>(2 * across);
-            }
-            for (int i = from; i < to; i += 2, value += step) store(value >> 8, colours + i);
+            planes.colour(x, length, centre, from, to, colours);
             paintRun<true, false>(colours + from, row(y) + x + from, to - from, Pair{});
         }
     }
