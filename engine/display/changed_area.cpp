@@ -7,7 +7,11 @@ namespace {
 
 /// Beyond this many rectangles, each costs the painter another pass over the frame's entries for
 /// less than it saves.
-constexpr std::size_t mostParts = 8;
+constexpr std::size_t mostParts = 16;
+
+/// Two overlapping rectangles are taken as the one around both while it adds no more than this
+/// share of the pixels that they cover; beyond, the one is cut around the other.
+constexpr long mostAddedByJoining = 4;  // A quarter.
 
 long pixelsOf(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
 
@@ -66,22 +70,40 @@ long ChangedArea::pixels() const { return isWhole_ ? pixelsOf(bounds_) : pixels_
 void ChangedArea::add(const SDL_Rect& rect) {
     SDL_Rect within{};
     if (isWhole_ || !SDL_IntersectRect(&rect, &bounds_, &within)) return;
-    join(within);
+    join(within, true);
     while (!isWhole_ && parts_.size() > mostParts) joinClosest();
 }
 
-void ChangedArea::join(SDL_Rect rect) {
+void ChangedArea::join(SDL_Rect rect, bool mayCut) {
     // A join can reach others that the parts did not, so it is taken in again until it overlaps
     // none, and the parts never share a pixel.
     for (std::size_t i = 0; i < parts_.size();) {
-        if (SDL_HasIntersection(&parts_[i], &rect)) {
-            rect = joined(rect, parts_[i]);
-            pixels_ -= pixelsOf(parts_[i]);
-            parts_.erase(parts_.begin() + static_cast<long>(i));
-            i = 0;
-        } else {
+        SDL_Rect overlap{};
+        if (!SDL_IntersectRect(&parts_[i], &rect, &overlap)) {
             ++i;
+            continue;
         }
+        const SDL_Rect both = joined(rect, parts_[i]);
+        const long covered = pixelsOf(rect) + pixelsOf(parts_[i]) - pixelsOf(overlap);
+        if (mayCut && (pixelsOf(both) - covered) * mostAddedByJoining > covered) {
+            // The pieces of it above, below, and beside the part.
+            const int right = rect.x + rect.w;
+            const int bottom = rect.y + rect.h;
+            const int overlapRight = overlap.x + overlap.w;
+            const int overlapBottom = overlap.y + overlap.h;
+            const SDL_Rect pieces[] = {{rect.x, rect.y, rect.w, overlap.y - rect.y},
+                                       {rect.x, overlapBottom, rect.w, bottom - overlapBottom},
+                                       {rect.x, overlap.y, overlap.x - rect.x, overlap.h},
+                                       {overlapRight, overlap.y, right - overlapRight, overlap.h}};
+            for (const SDL_Rect& piece : pieces) {
+                if (piece.w > 0 && piece.h > 0 && !isWhole_) join(piece, true);
+            }
+            return;
+        }
+        rect = both;
+        pixels_ -= pixelsOf(parts_[i]);
+        parts_.erase(parts_.begin() + static_cast<long>(i));
+        i = 0;
     }
     parts_.push_back(rect);
     pixels_ += pixelsOf(rect);
@@ -107,7 +129,7 @@ void ChangedArea::joinClosest() {
     pixels_ -= pixelsOf(parts_[first]) + pixelsOf(parts_[second]);
     parts_.erase(parts_.begin() + static_cast<long>(second));
     parts_.erase(parts_.begin() + static_cast<long>(first));
-    join(both);
+    join(both, false);
 }
 
 }  // namespace gullywump

@@ -31,8 +31,10 @@ public:
     long pixels() const;
 
 private:
-    /// Takes in `rect`, which lies within the bounds, joining it with those it overlaps.
-    void join(SDL_Rect rect);
+    /// Takes in `rect`, which lies within the bounds, joining it with those it overlaps, or where
+    /// that would take in many pixels that none of them holds and `mayCut`, only its pixels that
+    /// they do not hold.
+    void join(SDL_Rect rect, bool mayCut);
     /// Joins the two rectangles whose join would add the fewest pixels.
     void joinClosest();
 

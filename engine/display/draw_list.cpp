@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include "engine/display/changed_area.h"
 #include "engine/display/painted_beneath.h"
@@ -22,11 +21,12 @@ bool operator==(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); }
+
 /// How far ahead in each list a lost match is looked for, past entries that came or went.
 constexpr std::size_t lookAhead = 16;
 
-/// Beyond this, the painter paints nothing.
-constexpr double far = 1 << 24;
+constexpr double far = farthestPainted;
 
 /// The pixels that may be painted within [left, right) × [top, bottom), with a pixel to spare for
 /// rounding; none for a place that is no number, which paints nothing.
@@ -40,12 +40,7 @@ SDL_Rect pixelsWithin(double left, double top, double right, double bottom) {
 
 }  // namespace
 
-bool DrawList::Command::operator==(const Command& other) const {
-    return texture == other.texture && place == other.place && degrees == other.degrees &&
-           tint == other.tint && isSharp == other.isSharp && firstCorner == other.firstCorner &&
-           cornerCount == other.cornerCount && firstIndex == other.firstIndex &&
-           indexCount == other.indexCount;
-}
+bool DrawList::Command::operator==(const Command& other) const = default;
 
 void DrawList::begin(Colour backdrop, const SDL_Rect* clip) {
     carryOn();
@@ -71,9 +66,15 @@ void DrawList::carryOn() {
 }
 
 void DrawList::picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint,
-                       bool isSharp) {
+                       bool isSharp, const std::optional<Box>& shows) {
     commands_.push_back(
-        {.texture = texture, .place = place, .degrees = degrees, .tint = tint, .isSharp = isSharp});
+        {.texture = texture,
+         .place = place,
+         .degrees = degrees,
+         .tint = tint,
+         .isSharp = isSharp,
+         .shows = shows ? pixelsWithin(shows->left, shows->top, shows->right, shows->bottom)
+                        : SDL_Rect{}});
 }
 
 DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners) {
@@ -165,8 +166,22 @@ void DrawList::paintUnsent(Painter& target) const {
     for (std::size_t i = submitted_; i < commands_.size(); ++i) paint(target, commands_[i]);
 }
 
+void DrawList::paintBeneath(Painter& target, std::size_t count) const {
+    target.clip(isClipped_ ? &clip_ : nullptr);
+    target.fill(backdrop_);
+    for (std::size_t i = 0; i < count; ++i) paint(target, commands_[i]);
+}
+
+std::size_t DrawList::entriesUnchanged() const {
+    std::size_t first = commands_.size();
+    for (const Change& change : changes_) first = std::min(first, change.at);
+    return first;
+}
+
 void DrawList::paintWithin(Painter& target, const ChangedArea& area,
                            PaintedBeneath* beneath) const {
+    // Beneath every change, the layer holds what the part shows.
+    const std::size_t layered = beneath != nullptr ? beneath->layerDepth() : 0;
     for (const SDL_Rect& part : area.parts()) {
         // The parts lie within the clip.
         if (!target.clip(&part)) continue;
@@ -184,7 +199,11 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
                 kept = 0;
             }
         }
-        if (kept == 0) target.fill(backdrop_);
+        if (kept == 0 && layered > 0) {
+            beneath->restoreLayer(target);
+        } else if (kept == 0) {
+            target.fill(backdrop_);
+        }
         std::size_t depth = 0;  // Of the part's commands, those painted or kept.
         const auto keepDeeper = [&] {
             if (beneath != nullptr && depth == unchanged && unchanged > kept)
@@ -193,7 +212,7 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
         for (std::size_t i = 0; i < commands_.size(); ++i) {
             if (!touches(i)) continue;
             keepDeeper();
-            if (++depth > kept) paint(target, commands_[i]);
+            if (++depth > kept && (kept > 0 || i >= layered)) paint(target, commands_[i]);
         }
         keepDeeper();
     }
@@ -219,25 +238,11 @@ SDL_Rect DrawList::placeOf(const Command& command) const {
             corners, {}, [](const SDL_Vertex& corner) { return corner.position.y; });
         return pixelsWithin(left.position.x, top.position.y, right.position.x, bottom.position.y);
     }
-    const SDL_FRect& place = command.place;
-    const double radians = command.degrees * std::numbers::pi / 180;
-    const double cosine = std::abs(std::cos(radians));
-    const double sine = std::abs(std::sin(radians));
-    // Turned about its centre.
-    const double halfWidth = (cosine * place.w + sine * place.h) / 2;
-    const double halfHeight = (sine * place.w + cosine * place.h) / 2;
-    const double centreX = place.x + place.w / 2.0;
-    const double centreY = place.y + place.h / 2.0;
-    return pixelsWithin(centreX - halfWidth, centreY - halfHeight, centreX + halfWidth,
-                        centreY + halfHeight);
+    return command.shows;
 }
 
 bool DrawList::isAlike(const Command& mine, const DrawList& other, const Command& theirs) const {
-    if (!mine.isShape() || !theirs.isShape()) {
-        return mine.texture == theirs.texture && mine.place == theirs.place &&
-               mine.degrees == theirs.degrees && mine.tint == theirs.tint &&
-               mine.isSharp == theirs.isSharp;
-    }
+    if (!mine.isShape() || !theirs.isShape()) return mine == theirs;  // A picture has no corners.
     if (mine.cornerCount != theirs.cornerCount || mine.indexCount != theirs.indexCount) {
         return false;
     }
@@ -255,6 +260,27 @@ bool DrawList::isAlike(const Command& mine, const DrawList& other, const Command
                       [&](int my, int their) { return my + shift == their; });
 }
 
+SDL_Rect DrawList::placeAt(std::size_t i) const {
+    return places_.size() == commands_.size() ? places_[i] : placeOf(commands_[i]);
+}
+
+void DrawList::noteChange(const SDL_Rect& place, std::size_t at, ChangedArea& area) {
+    changes_.push_back({place, at});
+    area.add(place);
+}
+
+DrawList::Unmatched DrawList::unmatchedFrom(const DrawList& last, std::size_t theirs,
+                                            std::size_t mine) const {
+    const auto isAlikeAt = [&](std::size_t my, std::size_t their) {
+        return isAlike(commands_[my], last, last.commands_[their]);
+    };
+    for (std::size_t k = 1; k <= lookAhead; ++k) {
+        if (theirs + k < last.commands_.size() && isAlikeAt(mine, theirs + k)) return {k, 0};
+        if (mine + k < commands_.size() && isAlikeAt(mine + k, theirs)) return {0, k};
+    }
+    return {1, 1};  // Changed, or moved.
+}
+
 void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
     if (!(backdrop_ == last.backdrop_) || isClipped_ != last.isClipped_ ||
         (isClipped_ && !SDL_RectEquals(&clip_, &last.clip_))) {
@@ -262,53 +288,25 @@ void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
     }
     places_.clear();
     for (const Command& command : commands_) places_.push_back(placeOf(command));
-    const auto lastPlace = [&](std::size_t i) {
-        return last.places_.size() == last.commands_.size() ? last.places_[i]
-                                                            : last.placeOf(last.commands_[i]);
-    };
     changes_.clear();
-    const auto went = [&](std::size_t theirs, std::size_t at) {
-        const SDL_Rect place = lastPlace(theirs);
-        changes_.push_back({place, at});
-        area.add(place);
-    };
-    const auto came = [&](std::size_t mine) {
-        changes_.push_back({places_[mine], mine});
-        area.add(places_[mine]);
-    };
 
     // Each entry matched with the next alike in the other list, so that what is painted in the
     // same order over the same pixels stays as it was; the places of those unmatched change.
-    const std::vector<Command>& before = last.commands_;
+    const std::size_t theirCount = last.commands_.size();
     std::size_t i = 0;
     std::size_t j = 0;
-    const auto isAlikeAt = [&](std::size_t mine, std::size_t theirs) {
-        return isAlike(commands_[mine], last, before[theirs]);
-    };
-    while (i < before.size() && j < commands_.size() && !area.isWhole()) {
-        if (isAlikeAt(j, i)) {
+    while (i < theirCount && j < commands_.size() && !area.isWhole()) {
+        if (isAlike(commands_[j], last, last.commands_[i])) {
             ++i;
             ++j;
             continue;
         }
-        std::size_t wentAhead = 0;
-        std::size_t cameAhead = 0;
-        for (std::size_t k = 1; k <= lookAhead; ++k) {
-            if (i + k < before.size() && isAlikeAt(j, i + k)) {
-                wentAhead = k;
-                break;
-            }
-            if (j + k < commands_.size() && isAlikeAt(j + k, i)) {
-                cameAhead = k;
-                break;
-            }
-        }
-        if (wentAhead == 0 && cameAhead == 0) wentAhead = cameAhead = 1;  // Changed, or moved.
-        for (; wentAhead > 0; --wentAhead) went(i++, j);
-        for (; cameAhead > 0; --cameAhead) came(j++);
+        const auto [went, came] = unmatchedFrom(last, i, j);
+        for (const std::size_t end = i + went; i < end; ++i) noteChange(last.placeAt(i), j, area);
+        for (const std::size_t end = j + came; j < end; ++j) noteChange(places_[j], j, area);
     }
-    for (; i < before.size() && !area.isWhole(); ++i) went(i, j);
-    for (; j < commands_.size() && !area.isWhole(); ++j) came(j);
+    for (; i < theirCount && !area.isWhole(); ++i) noteChange(last.placeAt(i), j, area);
+    for (; j < commands_.size() && !area.isWhole(); ++j) noteChange(places_[j], j, area);
     if (!area.isWhole()) leaveOutHidden(area);
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/display/colour.h"
 #include "engine/host/sdl.h"
 
@@ -37,8 +38,10 @@ public:
     /// The same, within the clip of `shown`, which the target last drew.
     void carryOn(const DrawList& shown);
 
-    /// `isSharp` paints texel for pixel, for a picture that is neither turned nor scaled.
-    void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp);
+    /// `isSharp` paints texel for pixel, for a picture that is neither turned nor scaled. `shows`
+    /// bounds the pixels of it that are not wholly transparent, once placed; none where none are.
+    void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp,
+                 const std::optional<Box>& shows);
 
     /// Room for a shape, which is drawn in one call with the shapes just before it. Its triangles
     /// name its own corners, from `first` on.
@@ -67,9 +70,14 @@ public:
     /// Paints the frame within the parts of `area`, over the last frame, which the canvas shows
     /// elsewhere: the pixels are those of `paintUnsent`. `findChanges` worked out `area`. Several
     /// painters may paint it at once, as with `paintUnsent`, but only one that keeps what lies
-    /// `beneath` the changes, from frame to frame.
+    /// `beneath` the changes, from frame to frame, and paints parts over its layer.
     void paintWithin(Painter& target, const ChangedArea& area,
                      PaintedBeneath* beneath = nullptr) const;
+    /// How many entries, from the first, `findChanges` found just as the last frame's.
+    std::size_t entriesUnchanged() const;
+    /// Paints the backdrop and the first `count` entries, within the clip.
+    void paintBeneath(Painter& target, std::size_t count) const;
+
     /// Takes all that has been drawn as sent.
     void markSent();
 
@@ -80,6 +88,7 @@ private:
         float degrees = 0;
         Colour tint;
         bool isSharp = false;
+        SDL_Rect shows{};  // A picture's pixels that may change.
         int firstCorner = 0;
         int cornerCount = 0;
         int firstIndex = 0;
@@ -94,6 +103,17 @@ private:
     bool isAlike(const Command& mine, const DrawList& other, const Command& theirs) const;
     /// The pixels that `command` may paint.
     SDL_Rect placeOf(const Command& command) const;
+    /// The place of the entry at `i`, as `findChanges` worked it out, or anew.
+    SDL_Rect placeAt(std::size_t i) const;
+    /// Notes a change of this list's entry at `at`, over `place`.
+    void noteChange(const SDL_Rect& place, std::size_t at, ChangedArea& area);
+    /// How many of `last`'s entries from `theirs` went, and how many of this list's from `mine`
+    /// came, before the two match again, where those at `theirs` and `mine` do not.
+    struct Unmatched {
+        std::size_t went;
+        std::size_t came;
+    };
+    Unmatched unmatchedFrom(const DrawList& last, std::size_t theirs, std::size_t mine) const;
     void paint(Painter& target, const Command& command) const;
     /// The first command of this list that `findChanges` found changed within `part`, or the end.
     std::size_t firstChangeWithin(const SDL_Rect& part) const;

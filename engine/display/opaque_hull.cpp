@@ -13,6 +13,28 @@ struct Bound {
     float high;
 };
 
+/// A picture of `texels` drawn over `place`, turned about its centre.
+struct Placing {
+    Placing(Size texels, const SDL_FRect& place, float degrees)
+        : along{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))},
+          across{-along.y, along.x}, centre{place.x + place.w / 2, place.y + place.h / 2},
+          texelsPerPixel{texels.width / place.w, texels.height / place.h}, middle{
+                                                                               texels.width / 2,
+                                                                               texels.height / 2} {}
+
+    Vec2 onScreen(Vec2 texel) const {
+        const Vec2 local = texel - middle;
+        return centre + along * (local.x / texelsPerPixel.x) +
+               across * (local.y / texelsPerPixel.y);
+    }
+
+    Vec2 along;
+    Vec2 across;
+    Vec2 centre;
+    Vec2 texelsPerPixel;
+    Vec2 middle;
+};
+
 }  // namespace
 
 OpaqueHull OpaqueHull::whole(Size size) {
@@ -38,11 +60,8 @@ OpaqueHull OpaqueHull::smoothed(Size size) const {
 
 bool OpaqueHull::liesBeyond(const Box& area, Size texels, const SDL_FRect& place,
                             float degrees) const {
-    const Vec2 along{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
-    const Vec2 across{-along.y, along.x};
-    const Vec2 centre{place.x + place.w / 2, place.y + place.h / 2};
-    const Vec2 texelsPerPixel{texels.width / place.w, texels.height / place.h};
-    const Vec2 middle{texels.width / 2, texels.height / 2};
+    const Placing placing(texels, place, degrees);
+    const auto& [along, across, centre, texelsPerPixel, middle] = placing;
     const Vec2 areaHalf{area.size().width / 2, area.size().height / 2};
     const Vec2 areaFromCentre = area.centre() - centre;
 
@@ -61,8 +80,15 @@ bool OpaqueHull::liesBeyond(const Box& area, Size texels, const SDL_FRect& place
                             {{1, -1}, differenceLow, differenceHigh}};
     if (std::ranges::any_of(bounds, isApart)) return true;
 
-    // And along the area's own axes, over the octagon's corners: where each side of its box
-    // meets the other sides or a diagonal, within all the bounds.
+    // And along the area's own axes.
+    const auto box = boxOnceDrawn(texels, place, degrees);
+    return !box || !area.touches(*box);
+}
+
+std::optional<Box> OpaqueHull::boxOnceDrawn(Size texels, const SDL_FRect& place,
+                                            float degrees) const {
+    const Placing placing(texels, place, degrees);
+    // Over the octagon's corners: where any two of its sides meet, within all the bounds.
     const auto isWithin = [&](Vec2 texel) {
         constexpr float slack = 1e-3F;
         return texel.x >= left - slack && texel.x <= right + slack && texel.y >= top - slack &&
@@ -73,9 +99,7 @@ bool OpaqueHull::liesBeyond(const Box& area, Size texels, const SDL_FRect& place
     std::optional<Box> onScreen;
     const auto take = [&](Vec2 texel) {
         if (!isWithin(texel)) return;
-        const Vec2 local = texel - middle;
-        const Vec2 at =
-            centre + along * (local.x / texelsPerPixel.x) + across * (local.y / texelsPerPixel.y);
+        const Vec2 at = placing.onScreen(texel);
         const Box point{at.x, at.y, at.x, at.y};
         onScreen = onScreen ? onScreen->joinedWith(point) : point;
     };
@@ -88,7 +112,11 @@ bool OpaqueHull::liesBeyond(const Box& area, Size texels, const SDL_FRect& place
         for (const float x : {sumLow - y, sumHigh - y, differenceLow + y, differenceHigh + y})
             take({x, y});
     }
-    return !onScreen || !area.touches(*onScreen);
+    for (const float sum : {sumLow, sumHigh}) {
+        for (const float difference : {differenceLow, differenceHigh})
+            take({(sum + difference) / 2, (sum - difference) / 2});
+    }
+    return onScreen;
 }
 
 OpaqueHull opaqueHullOf(SDL_Surface& surface) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/geometry.h"
 #include "engine/host/sdl.h"
 
@@ -27,6 +29,10 @@ struct OpaqueHull {
     /// Whether the hull lies wholly beyond `area` once the picture of `texels` is drawn over
     /// `place` and turned about its centre.
     bool liesBeyond(const Box& area, Size texels, const SDL_FRect& place, float degrees) const;
+
+    /// The box around the hull once the picture of `texels` is drawn over `place` and turned about
+    /// its centre; none where nothing shows.
+    std::optional<Box> boxOnceDrawn(Size texels, const SDL_FRect& place, float degrees) const;
 };
 
 /// Only pixels of four bytes with alpha are looked at; others are opaque throughout.

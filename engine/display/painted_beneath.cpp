@@ -15,7 +15,53 @@ void release(std::vector<std::uint32_t>& pixels) {
     if (pixels.capacity() > mostPixelsSpare) std::vector<std::uint32_t>().swap(pixels);
 }
 
+/// A layer costs about a whole frame to paint: it waits for a few frames whose changes all lie
+/// above it, and for longer after one that served fewer frames than this.
+constexpr int fewestFramesWaited = 4;
+constexpr int mostFramesWaited = 256;
+constexpr int framesWorthALayer = 30;
+
 }  // namespace
+
+PaintedBeneath::PaintedBeneath() : patience_(fewestFramesWaited) {}
+
+std::size_t PaintedBeneath::layerToPaint(std::size_t unchanged) {
+    if (layerDepth_ > unchanged) forgetLayer();
+    if (layerDepth_ > 0) {
+        ++framesServed_;
+        return 0;
+    }
+    if (unchanged == 0) {
+        steadyFrames_ = 0;
+        return 0;
+    }
+    steadyDepth_ = steadyFrames_ == 0 ? unchanged : std::min(steadyDepth_, unchanged);
+    if (++steadyFrames_ < patience_) return 0;
+    steadyFrames_ = 0;
+    return steadyDepth_;
+}
+
+SDL_Surface* PaintedBeneath::layerFor(const SDL_Surface& canvas, std::size_t depth) {
+    if (layer_ == nullptr || layer_->w != canvas.w || layer_->h != canvas.h ||
+        layer_->format->format != canvas.format->format) {
+        layer_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 32, canvas.format->format));
+    }
+    layerDepth_ = layer_ ? depth : 0;
+    framesServed_ = 0;
+    return layer_.get();
+}
+
+void PaintedBeneath::restoreLayer(Painter& painter) const { painter.copyFrom(*layer_); }
+
+void PaintedBeneath::forgetLayer() {
+    if (layerDepth_ > 0) {
+        patience_ = framesServed_ < framesWorthALayer ? std::min(2 * patience_, mostFramesWaited)
+                                                      : fewestFramesWaited;
+    }
+    layerDepth_ = 0;
+    steadyFrames_ = 0;
+}
 
 void PaintedBeneath::keepOnly(std::span<const SDL_Rect> parts) {
     for (Kept& each : kept_) {
@@ -28,7 +74,10 @@ void PaintedBeneath::keepOnly(std::span<const SDL_Rect> parts) {
     }
 }
 
-void PaintedBeneath::forgetAll() { keepOnly({}); }
+void PaintedBeneath::forgetAll() {
+    keepOnly({});
+    forgetLayer();
+}
 
 const PaintedBeneath::Kept* PaintedBeneath::find(const SDL_Rect& part) const {
     const auto found = std::ranges::find_if(kept_, [&](const Kept& each) {

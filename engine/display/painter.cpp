@@ -62,9 +62,6 @@ std::int64_t fixed(double value) {
     return static_cast<std::int64_t>(std::floor(value * one + 0.5));
 }
 
-/// Beyond this, a place or a corner is taken for nonsense and left undrawn.
-constexpr float far = 1 << 24;
-
 /// A turn by `degrees` clockwise on screen, exact for quarter turns so that their texels fall on
 /// pixels.
 struct Turn {
@@ -123,7 +120,7 @@ struct TexelMapping {
     }
 
     /// Too thin to sample between its edges.
-    bool isTooThin() const { return scaleU > far || scaleV > far; }
+    bool isTooThin() const { return scaleU > farthestPainted || scaleV > farthestPainted; }
 
     double centreY;
     double scaleU;
@@ -162,7 +159,7 @@ std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& c
     const double vOffset = mapping.vY * centre + mapping.vAt;
     // Not far beyond the canvas's left edge, as each step's rounding adds up along the walk.
     double first = 0;
-    double end = far;
+    double end = farthestPainted;
     narrow(mapping.uX, uOffset, texelsAcross, first, end);
     narrow(mapping.vX, vOffset, texelsDown, first, end);
     const double start = std::max<double>(first, clip.x);
@@ -198,6 +195,76 @@ bool isAbove(const SDL_Vertex* a, const SDL_Vertex* b) {
     return a->position.y < b->position.y ||
            (a->position.y == b->position.y && a->position.x < b->position.x);
 }
+
+/// A triangle's colours, each channel a plane over the canvas: its value at the highest corner,
+/// and its slopes.
+class ColourPlanes {
+public:
+    /// `corner` is the triangle's, highest first, and `area` twice its signed area.
+    ColourPlanes(const SDL_Vertex* const corner[3], double area) : high(corner[0]->position) {
+        const SDL_FPoint& middle = corner[1]->position;
+        const SDL_FPoint& low = corner[2]->position;
+        const double x1 = middle.x - high.x;
+        const double y1 = middle.y - high.y;
+        const double x2 = low.x - high.x;
+        const double y2 = low.y - high.y;
+        const auto plane = [&](Uint8 SDL_Color::*channel) {
+            const double at = corner[0]->color.*channel;
+            const double to1 = corner[1]->color.*channel - at;
+            const double to2 = corner[2]->color.*channel - at;
+            const double acrossX = (to1 * y2 - to2 * y1) / area;
+            return Plane{at, acrossX, (to2 * x1 - to1 * x2) / area,
+                         static_cast<int>(std::round(std::clamp(acrossX, -255.0, 255.0) * 256))};
+        };
+        // In the order of a pixel's bytes: blue, green, red, alpha.
+        planes_[0] = plane(&SDL_Color::b);
+        planes_[1] = plane(&SDL_Color::g);
+        planes_[2] = plane(&SDL_Color::r);
+        planes_[3] = plane(&SDL_Color::a);
+    }
+
+    /// The colours of pixels [from, to) of the stretch of `length` from column `x` of the row
+    /// whose centre is at `centre`, into `colours`, which has room for one past `to`.
+    ///
+    /// Two pixels at a time, each channel in 8.8 fixed point, a half added for rounding, from its
+    /// exact value at the start of the stretch. Every centre painted lies within the triangle, so
+    /// its value within the corners'; should rounding carry the far end of the stretch beyond 0 to
+    /// 255, the step is made to land on it.
+    void colour(int x, int length, double centre, int from, int to, std::uint32_t* colours) const {
+        Pair value;
+        Pair step;
+        for (int k = 0; k < 4; ++k) {
+            const Plane& p = planes_[k];
+            const auto at = [&](int column) {
+                const double exact =
+                    p.at + p.acrossX * (column + 0.5 - high.x) + p.acrossY * (centre - high.y);
+                return static_cast<int>(std::clamp(exact, 0.0, 255.0) * 256 + 128.5);
+            };
+            const int first = at(x);
+            int across = p.step;
+            if (length > 1) {
+                const int reach = first + across * (length - 1);
+                if (reach < 0 || reach >= 256 * 256)
+                    across = (at(x + length - 1) - first) / (length - 1);
+            }
+            value[k] = static_cast<std::uint16_t>(first + across * from);
+            value[k + 4] = static_cast<std::uint16_t>(first + across * (from + 1));
+            step[k] = step[k + 4] = static_cast<std::uint16_t>(2 * across);
+        }
+        for (int i = from; i < to; i += 2, value += step) store(value >> 8, colours + i);
+    }
+
+private:
+    struct Plane {
+        double at;
+        double acrossX;
+        double acrossY;
+        int step;  ///< Across a pixel, in 8.8 fixed point.
+    };
+
+    SDL_FPoint high;
+    Plane planes_[4];
+};
 
 }  // namespace
 
@@ -262,10 +329,21 @@ bool Painter::copyIn(const std::vector<std::uint32_t>& pixels) {
     return true;
 }
 
+void Painter::copyFrom(const SDL_Surface& other) {
+    const auto* from = static_cast<const std::uint32_t*>(other.pixels);
+    const int otherStride = other.pitch / 4;
+    for (int y = clip_.y; y < clip_.y + clip_.h; ++y) {
+        std::copy_n(from + static_cast<std::ptrdiff_t>(y) * otherStride + clip_.x, clip_.w,
+                    row(y) + clip_.x);
+    }
+}
+
 void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
                       Colour tint, bool isSharp) {
     if (pixels.w <= 0 || pixels.h <= 0 || (blends && tint.alpha == 0)) return;
-    const auto isSound = [&](float value) { return std::abs(value) < far; };  // Not NaN either.
+    const auto isSound = [&](float value) {
+        return std::abs(value) < farthestPainted;
+    };  // Not NaN either.
     if (!(isSound(place.x) && isSound(place.y) && isSound(place.w) && isSound(place.h) &&
           isSound(degrees) && place.w > 0 && place.h > 0)) {
         return;
@@ -378,7 +456,7 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
     const SDL_FPoint& middle = corner[1]->position;
     const SDL_FPoint& low = corner[2]->position;
     for (const SDL_FPoint& point : {high, middle, low}) {
-        if (!(std::abs(point.x) < far && std::abs(point.y) < far)) return;
+        if (!(std::abs(point.x) < farthestPainted && std::abs(point.y) < farthestPainted)) return;
     }
     const double x1 = middle.x - high.x;
     const double y1 = middle.y - high.y;
@@ -389,25 +467,7 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
     // Negative when the middle corner lies left of the edge from the highest to the lowest.
     const bool isLongEdgeRight = area < 0;
 
-    // Each channel is a plane over the canvas: its value at the highest corner, and its slopes.
-    struct Plane {
-        double at;
-        double acrossX;
-        double acrossY;
-        int step;  ///< Across a pixel, in 8.8 fixed point.
-    };
-    const auto plane = [&](Uint8 SDL_Color::*channel) {
-        const double at = corner[0]->color.*channel;
-        const double to1 = corner[1]->color.*channel - at;
-        const double to2 = corner[2]->color.*channel - at;
-        const double acrossX = (to1 * y2 - to2 * y1) / area;
-        return Plane{at, acrossX, (to2 * x1 - to1 * x2) / area,
-                     static_cast<int>(std::round(std::clamp(acrossX, -255.0, 255.0) * 256))};
-    };
-    // In the order of a pixel's bytes: blue, green, red, alpha.
-    const Plane planes[] = {plane(&SDL_Color::b), plane(&SDL_Color::g), plane(&SDL_Color::r),
-                            plane(&SDL_Color::a)};
-
+    const ColourPlanes planes(corner, area);
     const int top = static_cast<int>(std::max<double>(clip_.y, std::ceil(high.y - 0.5)));
     const int bottom =
         static_cast<int>(std::min<double>(clip_.y + clip_.h, std::ceil(low.y - 0.5)));
@@ -431,35 +491,11 @@ void Painter::triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
         const int start = static_cast<int>(edge);
         const int skipped = std::max(0, clip_.x - start) / stretch * stretch;
 
-        // Two pixels at a time, each channel in 8.8 fixed point, a half added for rounding, from
-        // its exact value at the start of each stretch. Every centre painted lies within the
-        // triangle, so its value within the corners'; should rounding carry the far end of the
-        // stretch beyond 0 to 255, the step is made to land on it.
         for (int x = start + skipped; x < clipEnd; x += stretch) {
             const int length = std::min(stretch, end - x);
             const int from = std::max(0, clip_.x - x);
             const int to = std::min(length, clipEnd - x);
-            Pair value;
-            Pair step;
-            for (int k = 0; k < 4; ++k) {
-                const Plane& p = planes[k];
-                const auto at = [&](int column) {
-                    const double exact =
-                        p.at + p.acrossX * (column + 0.5 - high.x) + p.acrossY * (centre - high.y);
-                    return static_cast<int>(std::clamp(exact, 0.0, 255.0) * 256 + 128.5);
-                };
-                const int first = at(x);
-                int across = p.step;
-                if (length > 1) {
-                    const int reach = first + across * (length - 1);
-                    if (reach < 0 || reach >= 256 * 256)
-                        across = (at(x + length - 1) - first) / (length - 1);
-                }
-                value[k] = static_cast<std::uint16_t>(first + across * from);
-                value[k + 4] = static_cast<std::uint16_t>(first + across * (from + 1));
-                step[k] = step[k + 4] = static_cast<std::uint16_t>(2 * across);
-            }
-            for (int i = from; i < to; i += 2, value += step) store(value >> 8, colours + i);
+            planes.colour(x, length, centre, from, to, colours);
             paintRun<true, false>(colours + from, row(y) + x + from, to - from, Pair{});
         }
     }

@@ -9,6 +9,9 @@
 
 namespace gullywump {
 
+/// Beyond this, a place or a corner is taken for nonsense and left unpainted.
+constexpr float farthestPainted = 1 << 24;
+
 /// Paints pictures and coloured triangles into 32-bit pixels on the CPU, as the graphics card
 /// would through SDL's renderer, for where there is no graphics card and its emulation costs far
 /// more.
@@ -35,6 +38,8 @@ public:
     void copyOut(std::vector<std::uint32_t>& pixels) const;
     /// Puts back, within the same clip, what `copyOut` took. False for pixels of another clip.
     [[nodiscard]] bool copyIn(const std::vector<std::uint32_t>& pixels);
+    /// The pixels within the clip from `other`, a canvas of the same size and kind.
+    void copyFrom(const SDL_Surface& other);
 
     /// Like SDL_RenderCopyExF(renderer, texture, nullptr, &place, degrees, nullptr, SDL_FLIP_NONE)
     /// with the texture's colour mod tint.red/green/blue and alpha mod tint.alpha.

@@ -137,6 +137,12 @@ bool Renderer::submit(bool isWhole) {
         pixelsPainted_ += changed_->pixels();
     } else {
         beneath_->keepOnly(changed_->parts());
+        if (const std::size_t depth = beneath_->layerToPaint(drawing_->entriesUnchanged())) {
+            if (SDL_Surface* layer = beneath_->layerFor(*surface, depth)) {
+                (*painting_)(*layer,
+                             [&](Painter& painter) { drawing_->paintBeneath(painter, depth); });
+            }
+        }
         Painter painter(*surface);
         drawing_->paintWithin(painter, *changed_, beneath_.get());
         pixelsPainted_ += changed_->pixels();
@@ -234,11 +240,10 @@ void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixe
     const bool isSharp =
         degrees == 0 && isWhole(width, pixels.width) && isWhole(height, pixels.height);
     if (isSoftware_ || isSharp) place = snapped(place);
-    if (isInFrame_ && (isSharp ? entry.opaque : entry.opaque.smoothed(pixels))
-                          .liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees))
-        return;
+    const OpaqueHull shows = isSharp ? entry.opaque : entry.opaque.smoothed(pixels);
+    if (isInFrame_ && shows.liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees)) return;
     drawing_->picture({entry.texture.get(), entry.pixels.get(), entry.blends, entry.serial}, place,
-                      degrees, tint, isSharp);
+                      degrees, tint, isSharp, shows.boxOnceDrawn(pixels, place, degrees));
     drawnOutsideFrame();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/display/banded_painting.h"
 #include "engine/display/changed_area.h"
 #include "engine/display/draw_list.h"
+#include "engine/display/image.h"
+#include "engine/display/opaque_hull.h"
 #include "engine/display/painted_beneath.h"
 #include "engine/display/painter.h"
 #include "engine/display/renderer.h"
@@ -149,9 +151,13 @@ public:
         for (const Entry& entry : entries) {
             if (const auto* picture = std::get_if<Picture>(&entry)) {
                 const auto which = static_cast<std::size_t>(picture->texels);
-                list.picture({nullptr, pictures_[which].get(), true, 1 + picture->texels},
-                             picture->place, picture->degrees, {255, 255, 255, picture->alpha},
-                             picture->isSharp);
+                const SDL_Surface& texels = *pictures_[which];
+                // None of the texels is wholly transparent.
+                const Size size{static_cast<float>(texels.w), static_cast<float>(texels.h)};
+                list.picture(
+                    {nullptr, &texels, true, 1 + picture->texels}, picture->place, picture->degrees,
+                    {255, 255, 255, picture->alpha}, picture->isSharp,
+                    OpaqueHull::whole(size).boxOnceDrawn(size, picture->place, picture->degrees));
                 continue;
             }
             if (const auto* bar = std::get_if<Bar>(&entry)) {
@@ -401,6 +407,36 @@ TEST(AreaPainting, TheGamesFramesPaintedByAreasAreThoseRepaintedWhole) {
         if (frame % 20 == 0) game.touch(Phase::began, {frame % 40 == 0 ? 20.0F : 460.0F, 120});
         game.frames(1);
         ASSERT_EQ(level.drawAndCompare(game.game.engine.stage, 1), 0) << "frame " << frame;
+    }
+}
+
+TEST(AreaPainting, AChangeOfOverAMillionPixelsIsPaintedInBandsAsWhenRepaintedWhole) {
+    TestGame game;
+    game.scene(jobSiteScene(5));
+    game.frames(framesPerSecond);
+    const Stage& stage = game.game.engine.stage;
+    // Opaque and over two fifths of the screen, so that where it was and where it is make a
+    // change of over a million pixels, and yet less than half of the canvas.
+    Image& board =
+        newImage(game.game.engine.stage, "back_blue.jpg",
+                 {.at = screenArea.centre(),
+                  .size = Size{0.6F * screenArea.size().width, 0.7F * screenArea.size().height}});
+    TwoCanvases page(2000, 1300, 4);
+    ASSERT_EQ(page.drawAndCompare(stage, 1), 0);
+    for (int frame = 1; frame <= 4; ++frame) {
+        board.setPosition(board.position() + Vec2{1, 0});
+        game.frames(1);
+        const long before = page.areaPainter.pixelsPainted();
+        ASSERT_EQ(page.drawAndCompare(stage, 1), 0) << "frame " << frame;
+        const long painted = page.areaPainter.pixelsPainted() - before;
+        EXPECT_GT(painted, 1'000'000) << "frame " << frame;
+        EXPECT_LT(painted, 2000 * 1300 / 2) << "frame " << frame;
+    }
+    // Gone, and then the seeds and stones that settle are painted in parts again.
+    board.removeSelf();
+    for (int frame = 0; frame < 30; ++frame) {
+        game.frames(1);
+        ASSERT_EQ(page.drawAndCompare(stage, frame % 2 == 0 ? 0.5F : 1), 0) << "frame " << frame;
     }
 }
 

@@ -489,9 +489,14 @@ void registerAll() {
         add("still/paused_" + played + "_after_28s", 1, still, played, 28, false);
     }
     add("still/" + std::string(homeScene), 1, still, std::string(homeScene), std::nullopt, false);
-    // Full screen, where little moves: a crab walks across the job site's page, and the
-    // sculpture's outline pulses, or plankton flickers, in view through the pause.
-    add("quiet/" + jobSiteScene(8), 1, still, jobSiteScene(8), std::nullopt, true);
+    // Full screen, where little moves: a crab walks across job site 8's page, and stones, seeds
+    // and crabs settle on site 5's, the dearest of the pages; the jellyfish wobbles over the
+    // closing showcase, dearer still; and the sculpture's outline pulses, or plankton flickers, in
+    // view through the pause.
+    for (const int site : {8, 5})
+        add("quiet/" + jobSiteScene(site), 1, still, jobSiteScene(site), std::nullopt, true);
+    add("quiet/" + std::string(closingScene), 1, still, std::string(closingScene), std::nullopt,
+        true);
     add("quiet/paused_" + levelScene(8, 4) + "_after_17s", 1, still, levelScene(8, 4), 17, true);
     add("pace/" + level, 1, pace, level);
 }
