@@ -234,17 +234,25 @@ std::vector<std::string> callsIn(const Path& log) {
     return calls;
 }
 
-/// Runs the scene once in a folder of its own, and looks at what a fresh launch finds.
-FaultRun tryOnce(const std::string& scene, long call, Fault fault,
-                 const std::vector<std::string>& expectedCalls) {
+/// A folder of the scene's own, seeded, with the log of the calls beside it.
+struct Stage {
+    explicit Stage(const std::string& scene) {
+        create_directory(folder);
+        seed(scene, folder);
+    }
+
     const TemporaryFolder run;
     const Path folder = canonical(run.path()) / "saves";
-    create_directory(folder);
-    seed(scene, folder);
     const Path log = run.path() / "calls.log";
-    const Child child = runDriver(scene, folder, log, call, fault);
+};
 
-    const std::vector<std::string> calls = callsIn(log);
+/// Runs the scene once with the call struck, and looks at what a fresh launch finds.
+FaultRun tryOnce(const std::string& scene, long call, Fault fault,
+                 const std::vector<std::string>& expectedCalls) {
+    const Stage stage(scene);
+    const Child child = runDriver(scene, stage.folder, stage.log, call, fault);
+
+    const std::vector<std::string> calls = callsIn(stage.log);
     FaultRun result{.call = call, .fault = fault, .claims = child.claims};
     if (call > 0) {
         std::istringstream words(expectedCalls.at(call - 1));
@@ -259,12 +267,27 @@ FaultRun tryOnce(const std::string& scene, long call, Fault fault,
     } else if (endedAs != 0 && endedAs != endedByFault) {
         result.losses.push_back("the driver failed (" + std::to_string(child.status) + ")");
     }
-    const auto losses = lossesAfter(scene, folder, child.claims);
+    const auto losses = lossesAfter(scene, stage.folder, child.claims);
     result.losses.insert(result.losses.end(), losses.begin(), losses.end());
     return result;
 }
 
 }  // namespace
+
+std::vector<std::string> callsOf(const std::string& scene) {
+    const Stage stage(scene);
+    runDriver(scene, stage.folder, stage.log, 0, Fault::eio);  // No call 0 to strike.
+    return callsIn(stage.log);
+}
+
+std::map<std::string, std::string> folderAfter(const std::string& scene, long call, Fault fault) {
+    const Stage stage(scene);
+    runDriver(scene, stage.folder, stage.log, call, fault);
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(stage.folder))
+        files[file.path().filename().string()] = readFile(file.path()).value_or("?");
+    return files;
+}
 
 const std::vector<std::string>& faultScenes() {
     static const std::vector<std::string> scenes = {"win", "repair", "post", "replace"};
@@ -287,16 +310,7 @@ const char* nameOf(Fault fault) {
 
 SceneTable runFaultTable(const std::string& scene, int jobs) {
     SceneTable table{.scene = scene};
-    {
-        // The run that strikes nothing counts the calls.
-        const TemporaryFolder run;
-        const Path folder = canonical(run.path()) / "saves";
-        create_directory(folder);
-        seed(scene, folder);
-        const Path log = run.path() / "calls.log";
-        runDriver(scene, folder, log, 0, Fault::eio);
-        table.calls = callsIn(log);
-    }
+    table.calls = callsOf(scene);
     table.runs.push_back(tryOnce(scene, 0, Fault::eio, table.calls));
 
     // A cut once the run has done, too: all that it claimed should be on disk by then.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct SceneTable {
 
 /// The scenes: a win's save, the repair of a damaged store, a post and a side file's replacement.
 const std::vector<std::string>& faultScenes();
+
+/// The calls of a run that strikes nothing, each as "NAME FILE".
+std::vector<std::string> callsOf(const std::string& scene);
+
+/// Runs the scene once with the call struck, and answers what each file in its folder holds.
+std::map<std::string, std::string> folderAfter(const std::string& scene, long call, Fault fault);
 
 /// Runs the scene under the fault layer, so many children at a time.
 SceneTable runFaultTable(const std::string& scene, int jobs);

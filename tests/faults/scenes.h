@@ -26,7 +26,11 @@ inline const std::array<std::string, 2> posts = {"first post", "second post"};
 
 /// A post, whole, as the outbox keeps it.
 inline std::string outboxEntry(const std::string& message) {
-    return std::string("POST ") + postPath + "\nmessage: " + message + "\npicture: \nlink: \n\n";
+    std::string entry = "POST ";
+    entry += postPath;
+    entry += "\nmessage: " + message;
+    entry += "\npicture: \nlink: \n\n";
+    return entry;
 }
 
 /// The launch counter, which is replaced whole: "1" before, then each of these.
