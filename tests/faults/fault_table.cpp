@@ -36,7 +36,7 @@ bool applies(Fault fault, const std::string& call) {
     switch (fault) {
         // A full disk stops only what would take room.
         case Fault::enospc: return !isOneOf({"open", "read", "pread", "unlink", "remove", "rmdir"});
-        case Fault::shortWrite: return isOneOf({"write", "pwrite", "sendfile"});
+        case Fault::shortWrite: return isOneOf({"read", "pread", "write", "pwrite", "sendfile"});
         case Fault::cutAtEnd: return false;  // It strikes no call.
         default: return true;
     }
@@ -299,6 +299,7 @@ const char* nameOf(Fault fault) {
         case Fault::eio: return "eio";
         case Fault::enospc: return "enospc";
         case Fault::shortWrite: return "short";
+        case Fault::eioOnward: return "eio-onward";
         case Fault::exitBefore: return "exit-before";
         case Fault::exitAfter: return "exit-after";
         case Fault::cutBefore: return "cut-before";

@@ -7,10 +7,20 @@
 namespace gullywump {
 
 /// What is done to the one file call that is struck, or to the run once it has done.
-enum class Fault { eio, enospc, shortWrite, exitBefore, exitAfter, cutBefore, cutAfter, cutAtEnd };
-constexpr Fault everyFault[] = {Fault::eio,        Fault::enospc,    Fault::shortWrite,
-                                Fault::exitBefore, Fault::exitAfter, Fault::cutBefore,
-                                Fault::cutAfter,   Fault::cutAtEnd};
+enum class Fault {
+    eio,
+    enospc,
+    shortWrite,
+    eioOnward,  ///< That call and every later one fail, as on a disk that has gone.
+    exitBefore,
+    exitAfter,
+    cutBefore,
+    cutAfter,
+    cutAtEnd,
+};
+constexpr Fault everyFault[] = {Fault::eio,       Fault::enospc,     Fault::shortWrite,
+                                Fault::eioOnward, Fault::exitBefore, Fault::exitAfter,
+                                Fault::cutBefore, Fault::cutAfter,   Fault::cutAtEnd};
 
 /// One run of a scene with one call struck, and what a fresh launch found missing after it.
 struct FaultRun {

@@ -4,8 +4,10 @@
 //   FAULT_FOLDER  the folder watched, absolute and canonical; without it nothing is watched
 //   FAULT_LOG     hears a line a call: "NUMBER NAME PATH"
 //   FAULT_CALL    the number of the call (from 1) at which FAULT_MODE strikes
-//   FAULT_MODE    eio, enospc, short (a write takes half), exit-before, exit-after, cut-before or
-//                 cut-after; or cut-at-end, which cuts the power once the process has done
+//   FAULT_MODE    eio, enospc, short (a read or write takes half), exit-before, exit-after,
+//   cut-before or
+//                 cut-after; eio-onward, which fails that call and every later one, as a disk that
+//                 has gone does; or cut-at-end, which cuts the power once the process has done
 //
 // The power model: a file's content is on disk once the file is synced, a name in the folder (one
 // made, renamed or deleted) once the folder is. At a cut the folder is made to hold just that,
@@ -85,6 +87,7 @@ public:
     Strike count(const char* name, const std::string& path) {
         ++calls_;
         if (log_ >= 0) dprintf(log_, "%ld %s %s\n", calls_, name, path.c_str());
+        if (mode_ == "eio-onward" && strikeAt_ > 0 && calls_ >= strikeAt_) return {.error = EIO};
         if (calls_ != strikeAt_) return {};
         if (mode_ == "eio") return {.error = EIO};
         if (mode_ == "enospc") return {.error = ENOSPC};
@@ -341,24 +344,27 @@ int fclose(FILE* stream) {
     return closeFile(fileno(stream), [&] { return real(stream); });
 }
 
+/// Half of a read or write of more than a byte, when it is struck short.
+size_t shortened(size_t size, bool isShort) { return isShort && size > 1 ? size / 2 : size; }
+
 ssize_t read(int fd, void* buffer, size_t size) {
     NEXT(read);
     return onFile(
-        "read", fd, [&](bool) { return real(fd, buffer, size); }, nothingAfter);
+        "read", fd, [&](bool isShort) { return real(fd, buffer, shortened(size, isShort)); },
+        nothingAfter);
 }
 
 ssize_t pread64(int fd, void* buffer, size_t size, off64_t offset) {
     NEXT(pread64);
     return onFile(
-        "pread", fd, [&](bool) { return real(fd, buffer, size, offset); }, nothingAfter);
+        "pread", fd,
+        [&](bool isShort) { return real(fd, buffer, shortened(size, isShort), offset); },
+        nothingAfter);
 }
 
 ssize_t pread(int fd, void* buffer, size_t size, off_t offset) {
     return pread64(fd, buffer, size, offset);
 }
-
-/// Half of a write of more than a byte, when it is struck short.
-size_t shortened(size_t size, bool isShort) { return isShort && size > 1 ? size / 2 : size; }
 
 ssize_t write(int fd, const void* data, size_t size) {
     NEXT(write);
