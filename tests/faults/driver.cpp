@@ -1,7 +1,7 @@
 // Plays one scene of the fault table with the game's own code, in a folder that the parent has
 // seeded, and tells on its output each thing that the game says it kept, as soon as it says so.
 //
-//   fault-driver win|repair|post|replace FOLDER
+//   fault-driver win|repair|repair-by-copy|post|replace FOLDER
 
 #include <iostream>
 
@@ -59,14 +59,14 @@ int main(int argc, char** argv) {
     const std::string scene = argc == 3 ? argv[1] : "";
     const Path folder = argc == 3 ? argv[2] : "";
     // The repair is of the store that the parent damaged, when the game opens it.
-    if (scene == "win" || scene == "repair") {
+    if (scene == "win" || scene.starts_with("repair")) {
         win(folder);
     } else if (scene == "post") {
         post(folder);
     } else if (scene == "replace") {
         replace(folder);
     } else {
-        std::cerr << "usage: fault-driver win|repair|post|replace FOLDER\n";
+        std::cerr << "usage: fault-driver win|repair|repair-by-copy|post|replace FOLDER\n";
         return 2;
     }
 }

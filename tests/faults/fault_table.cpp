@@ -74,10 +74,15 @@ void damageIndex(const Path& store) {
     file << std::string(pageSize, 'x');
 }
 
+/// The damaged store as it was seeded, beside the folder, for the game must keep it whole.
+Path damagedCopy(const Path& folder) { return folder.parent_path() / "damaged-store"; }
+
 void seed(const std::string& scene, const Path& folder) {
-    if (scene == "win" || scene == "repair") {
+    if (scene == "win" || scene.starts_with("repair")) {
         SettingsDatabase::create(folder / storeName, earlierProgress());
-        if (scene == "repair") damageIndex(folder / storeName);
+        if (scene == "win") return;
+        damageIndex(folder / storeName);
+        copy_file(folder / storeName, damagedCopy(folder));
     } else if (scene == "post") {
         std::ofstream(folder / "outbox.txt") << outboxEntry("earlier post");
     } else {
@@ -104,6 +109,15 @@ std::vector<std::string> lostProgress(const Path& folder, const std::vector<std:
     if (lostEarlier > 0) {
         losses.push_back(std::to_string(lostEarlier) + " of " + std::to_string(earlier) +
                          " earlier wins and scores");
+    }
+    if (const auto damaged = readFile(damagedCopy(folder))) {
+        const auto isKeptWhole = [&](const auto& entry) {
+            return entry.path().filename().string().starts_with(std::string(storeName) +
+                                                                ".damaged") &&
+                   readFile(entry.path()) == damaged;
+        };
+        if (std::ranges::none_of(std::filesystem::directory_iterator(folder), isKeptWhole))
+            losses.push_back("the damaged store is not kept whole");
     }
     for (const std::string& claim : claims) {
         std::istringstream words(claim);
@@ -175,6 +189,7 @@ Child runDriver(const std::string& scene, const Path& folder, const Path& log, l
         // The sanitizers' runtime would insist on coming first.
         "ASAN_OPTIONS=verify_asan_link_order=0:" + std::string(sanitizing ? sanitizing : ""),
     };
+    if (scene == "repair-by-copy") settings.emplace_back("FAULT_NO_LINKS=1");
     std::vector<char*> environment;
     for (std::string& setting : settings) environment.push_back(setting.data());
     for (char** each = environ; *each != nullptr; ++each) environment.push_back(*each);
@@ -290,7 +305,8 @@ std::map<std::string, std::string> folderAfter(const std::string& scene, long ca
 }
 
 const std::vector<std::string>& faultScenes() {
-    static const std::vector<std::string> scenes = {"win", "repair", "post", "replace"};
+    static const std::vector<std::string> scenes = {"win", "repair", "repair-by-copy", "post",
+                                                    "replace"};
     return scenes;
 }
 

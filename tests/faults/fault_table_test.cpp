@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -66,8 +67,11 @@ TEST_P(FaultTable, AFreshLaunchHoldsEveryClaimAndEveryEarlierOneAfterEachFault) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slow, FaultTable, testing::ValuesIn(faultScenes()),
-                         [](const auto& scene) { return scene.param; });
+INSTANTIATE_TEST_SUITE_P(Slow, FaultTable, testing::ValuesIn(faultScenes()), [](const auto& scene) {
+    std::string name = scene.param;
+    std::ranges::replace(name, '-', '_');  // As a test's name may be.
+    return name;
+});
 
 }  // namespace
 }  // namespace gullywump

@@ -3,6 +3,7 @@
 //
 //   FAULT_FOLDER  the folder watched, absolute and canonical; without it nothing is watched
 //   FAULT_LOG     hears a line a call: "NUMBER NAME PATH"
+//   FAULT_NO_LINKS  if set, no hard link can be made, as on a disk that has none
 //   FAULT_CALL    the number of the call (from 1) at which FAULT_MODE strikes
 //   FAULT_MODE    eio, enospc, short (a read or write takes half), exit-before, exit-after,
 //   cut-before or
@@ -70,6 +71,7 @@ public:
             log_ = openBeneath(log, O_WRONLY | O_CREAT | O_APPEND);
         if (const char* call = std::getenv("FAULT_CALL")) strikeAt_ = std::atol(call);
         if (const char* mode = std::getenv("FAULT_MODE")) mode_ = mode;
+        refusesLinks_ = std::getenv("FAULT_NO_LINKS") != nullptr;
         // What was there before the process began is on disk.
         syncFolder();
         for (const auto& [name, file] : syncedNames_) syncedContent_[file] = contentOf(name);
@@ -82,6 +84,7 @@ public:
     const std::string& pathOf(int fd) const { return paths_.at(fd); }
     bool isFolder(int fd) const { return paths_.at(fd) == folder_; }
     bool cutsAtEnd() const { return mode_ == "cut-at-end"; }
+    bool refusesLinks() const { return refusesLinks_; }
 
     /// Counts the call, and ends the process here if it is struck before.
     Strike count(const char* name, const std::string& path) {
@@ -176,6 +179,7 @@ private:
     int log_ = -1;
     long calls_ = 0;
     long strikeAt_ = 0;
+    bool refusesLinks_ = false;
     /// The watched files that are open, by descriptor.
     std::map<int, std::string> paths_;
     /// A file is known by an identity of its own, for an inode of a deleted file comes back.
@@ -430,7 +434,11 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
 
 int link(const char* from, const char* to) {
     NEXT(link);
-    return onPath("link", absolute(to), [&] { return real(from, to); });
+    return onPath("link", absolute(to), [&] {
+        if (!disk().refusesLinks() || !disk().watches(absolute(to))) return real(from, to);
+        errno = EPERM;
+        return -1;
+    });
 }
 
 int unlink(const char* path) {
