@@ -13,7 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -239,12 +238,13 @@ Child runDriver(const std::string& scene, const Path& folder, const Path& log, l
 
 /// Each call that the layer saw, as "NAME FILE", with a draft's random name made one.
 std::vector<std::string> callsIn(const Path& log) {
-    static const std::regex draft(R"(\.new-[0-9a-f]{8}$)");
     std::vector<std::string> calls;
     std::ifstream lines(log);
     for (std::string number, name, path; lines >> number >> name >> path;) {
-        calls.push_back(name + ' ' +
-                        std::regex_replace(Path(path).filename().string(), draft, ".new-*"));
+        std::string file = Path(path).filename().string();
+        if (const auto draft = file.find(".new-"); draft != std::string::npos)
+            file.replace(draft, std::string::npos, ".new-*");
+        calls.push_back(name + ' ' + file);
     }
     return calls;
 }
