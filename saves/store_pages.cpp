@@ -656,13 +656,33 @@ struct SchemaEntry {
     std::string sql;
 };
 
-/// The names that the table's key index pairs with each rowid.
+/// The names that the table's key index pairs with rowids.
 struct KeyIndex {
-    std::set<std::pair<std::string, std::int64_t>> entries;
-    std::unordered_map<std::int64_t, std::vector<std::string>> namesOf;
+    /// In the index's order, once `sort` is called.
+    std::vector<std::pair<std::string, std::int64_t>> entries;
     bool whole = false;
 
-    bool pairs(const FoundRow& row) const { return entries.contains({row.name, row.rowid}); }
+    void sort() {
+        std::ranges::sort(entries);
+        for (const auto& [name, rowid] : entries) byRowid_.emplace_back(rowid, &name);
+        std::ranges::sort(byRowid_);
+    }
+
+    bool pairs(const FoundRow& row) const {
+        return std::ranges::binary_search(entries, std::pair(row.name, row.rowid));
+    }
+
+    /// The name that the index gives a rowid, if it gives it just one.
+    const std::string* nameOf(std::int64_t rowid) const {
+        const auto first = std::ranges::lower_bound(byRowid_, rowid, {},
+                                                    [](const auto& entry) { return entry.first; });
+        if (first == byRowid_.end() || first->first != rowid) return nullptr;
+        if (std::next(first) != byRowid_.end() && std::next(first)->first == rowid) return nullptr;
+        return first->second;
+    }
+
+private:
+    std::vector<std::pair<std::int64_t, const std::string*>> byRowid_;
 };
 
 /// One row for each name. Where several claim a name, the one that the key index pairs with it
@@ -674,27 +694,39 @@ SettingRows chosenRows(const std::vector<FoundRow>& found, const KeyIndex& index
     const auto standing = [&](const FoundRow& row) {
         return std::tuple(index.pairs(row), row.reached, row.onWholePage, row.holdsItsType);
     };
-    std::map<std::string, std::vector<const FoundRow*>> byName;
-    for (const FoundRow& row : found) byName[row.name].push_back(&row);
+    std::vector<std::pair<decltype(standing(found.front())), const FoundRow*>> ranked;
+    ranked.reserve(found.size());
+    for (const FoundRow& row : found) ranked.emplace_back(standing(row), &row);
+    // By name, and the strongest first.
+    std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) {
+        if (a.second->name != b.second->name) return a.second->name < b.second->name;
+        return a.first > b.first;
+    });
 
     SettingRows chosen;
     std::vector<const FoundRow*> losers;
-    for (auto& [name, rows] : byName) {
-        std::ranges::stable_sort(rows, std::greater{},
-                                 [&](const FoundRow* row) { return standing(*row); });
-        const auto alike = std::ranges::find_if(
-            rows, [&](const FoundRow* row) { return standing(*row) != standing(*rows.front()); });
-        const bool agree = std::all_of(rows.begin(), alike, [&](const FoundRow* row) {
-            return row->value == rows.front()->value;
+    for (auto first = ranked.begin(); first != ranked.end();) {
+        const auto last = std::find_if(first, ranked.end(), [&](const auto& row) {
+            return row.second->name != first->second->name;
         });
-        if (agree) chosen.emplace(name, rows.front()->value);
-        losers.insert(losers.end(), rows.begin() + (agree ? 1 : 0), rows.end());
+        const auto alike =
+            std::find_if(first, last, [&](const auto& row) { return row.first != first->first; });
+        const bool agree = std::all_of(first, alike, [&](const auto& row) {
+            return row.second->value == first->second->value;
+        });
+        if (agree) chosen.emplace_hint(chosen.end(), first->second->name, first->second->value);
+        for (auto loser = first + (agree ? 1 : 0); loser != last; ++loser)
+            losers.push_back(loser->second);
+        first = last;
     }
+    const auto claimedByAny = [&](const std::string& name) {
+        return std::ranges::binary_search(ranked, name, {},
+                                          [](const auto& row) { return row.second->name; });
+    };
     for (const FoundRow* row : losers) {
-        const auto names = index.namesOf.find(row->rowid);
-        if (!index.whole || names == index.namesOf.end() || names->second.size() != 1) continue;
-        const std::string& named = names->second.front();
-        if (named != row->name && !byName.contains(named)) chosen.emplace(named, row->value);
+        const std::string* named = index.whole ? index.nameOf(row->rowid) : nullptr;
+        if (named && *named != row->name && !claimedByAny(*named))
+            chosen.emplace(*named, row->value);
     }
     return chosen;
 }
@@ -780,8 +812,7 @@ SettingRows readSettingsPages(StoreSource& source) {
                         if (fields.size() != 2 || fields[0].kind != StoredField::Kind::text ||
                             fields[1].kind != StoredField::Kind::integer)
                             return;
-                        index.entries.emplace(fields[0].bytes, fields[1].integer);
-                        index.namesOf[fields[1].integer].push_back(fields[0].bytes);
+                        index.entries.emplace_back(fields[0].bytes, fields[1].integer);
                     });
             });
     }
@@ -794,13 +825,15 @@ SettingRows readSettingsPages(StoreSource& source) {
     const std::optional<Columns> claimed =
         ours != schema.end() ? columnsNamed(columnsMadeBy(ours->sql)) : std::nullopt;
     if (ours != schema.end() && !claimed && records.empty()) return {};  // Not the game's table.
-    // A tree that is whole may yet be an old one that a damaged root leads to.
-    if (index.whole) {
-        std::set<std::pair<std::string, std::int64_t>> reached;
-        for (const FoundRow& row : rowsOf(records, claimed)) reached.emplace(row.name, row.rowid);
-        treeWhole = treeWhole && reached == index.entries;
+    index.sort();
+    if (treeWhole) {
+        const std::vector<FoundRow> rows = rowsOf(records, claimed);
+        // A tree that is whole may yet be an old one that a damaged root leads to.
+        std::vector<std::pair<std::string, std::int64_t>> reached;
+        for (const FoundRow& row : rows) reached.emplace_back(row.name, row.rowid);
+        std::ranges::sort(reached);
+        if (!index.whole || reached == index.entries) return chosenRows(rows, index);
     }
-    if (treeWhole) return chosenRows(rowsOf(records, claimed), index);
 
     // The tree has lost some of its rows, which may lie on pages it no longer leads to. Pages
     // that the freelist holds are old, whether the header or a trunk found among them tells so.
