@@ -6,6 +6,7 @@
 
 #include "engine/core/parse_number.h"
 #include "saves/store_pages.h"
+#include "saves/store_table.h"
 
 namespace gullywump {
 namespace {
@@ -13,9 +14,6 @@ namespace {
 constexpr int lockPatienceMilliseconds = 100;
 constexpr std::size_t journalSuffixLength = std::string_view("-journal").size();
 
-constexpr const char* createTable =
-    "CREATE TABLE IF NOT EXISTS tb_settings (name VARCHAR(50) PRIMARY KEY, type CHAR(1), "
-    "value_string TEXT, value_number NUMERIC)";
 constexpr const char* readRows = "SELECT name, type, value_string, value_number FROM tb_settings";
 constexpr const char* readRow =
     "SELECT name, type, value_string, value_number FROM tb_settings WHERE name = ?1";
@@ -146,7 +144,7 @@ SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqli
     if (Statement check(connection, "PRAGMA quick_check"); check.step() && check.text(0) != "ok") {
         throw DatabaseError("it fails its integrity check", true, inPlainWords(SQLITE_CORRUPT));
     }
-    Statement(connection, createTable).step();
+    Statement(connection, createStoreTable).step();
 }
 
 SettingRows SettingsDatabase::readAll() {
@@ -183,7 +181,13 @@ void SettingsDatabase::create(const Path& file, const SettingRows& rows) {
     fresh.commit();
 }
 
-SettingRows SettingsDatabase::salvage(const Path& file) { return readSettingsPages(file); }
+SettingRows SettingsDatabase::salvage(const Path& file) {
+    try {
+        return readSettingsPages(file);
+    } catch (const StoreReadError& failure) {
+        throw DatabaseError(failure.what(), false, "the disk could not read your saved game");
+    }
+}
 
 std::optional<SettingRows> SettingsDatabase::begin() {
     Statement(connection_.get(), "BEGIN IMMEDIATE").step();

@@ -72,7 +72,9 @@ public:
     /// Makes a store at `file` that holds the rows, on disk when it returns.
     static void create(const Path& file, const SettingRows& rows);
 
-    /// The rows on the pages of a damaged file that are whole, whatever else is damaged.
+    /// The rows on the pages of a damaged file that are whole, whatever else is damaged. A read
+    /// that fails is no damage, and costs no rows: it throws a DatabaseError whose `isDamage`
+    /// is false, and the file should be left as it is.
     static SettingRows salvage(const Path& file);
 
     /// Begins a write transaction. Answers the whole table if another connection has changed it

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/utf8.h"
 #include "engine/display/button.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -42,14 +43,13 @@ std::vector<std::string> wrap(const std::string& message, Font& font) {
     const auto widestStart = [&](const std::string& text) {
         std::size_t most = 0;
         for (std::size_t end = 1; end < text.size(); ++end) {
-            const bool isWhole = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-            if (!isWhole) continue;
+            if (!beginsCharacter(text[end])) continue;
             if (!fits(text.substr(0, end))) break;
             most = end;
         }
         if (most > 0) return most;
         std::size_t one = 1;
-        while (one < text.size() && (static_cast<unsigned char>(text[one]) & 0xC0) == 0x80) ++one;
+        while (one < text.size() && !beginsCharacter(text[one])) ++one;
         return one;
     };
     std::vector<std::string> lines;

@@ -1,4 +1,5 @@
 #include "saves/settings_database.h"
+#include "saves/store_pages.h"
 #include "tests/support/outsider.h"
 #include "tools/playtest/temporary_folder.h"
 
@@ -86,6 +87,19 @@ struct Damage {
     const char* name;
     std::function<std::set<std::string>(DamagedStore&)> destroy;
 };
+
+/// Salvages the store after each damage in turn, done to its sound bytes.
+template <class Store, class Damages>
+void salvageAfterEach(Store& store, const Damages& damages, const SettingRows& expected) {
+    const std::string sound = store.bytes;
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        store.bytes = sound;
+        damage(store);
+        ASSERT_TRUE(replaceFile(store.file, store.bytes));
+        EXPECT_EQ(SettingsDatabase::salvage(store.file), expected);
+    }
+}
 
 TEST_F(DamagedStore, SalvageKeepsEveryRowOnAPageThatIsWhole) {
     ASSERT_GT(pagesOf("tb_settings", "leaf").size(), 4U);
@@ -227,6 +241,190 @@ TEST_F(DamagedStore, AFileOfSeveralGigabytesIsReadOnlyAsFarAsItsBound) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(SettingsDatabase::salvage(file), written);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+TEST_F(DamagedStore, RowsOnFreedPagesStayGoneWhateverTheFreelistsClaimsSay) {
+    Outsider(file).run(
+        "PRAGMA secure_delete = OFF; DELETE FROM tb_settings WHERE name BETWEEN 'SCN_LEVEL20' AND "
+        "'SCN_LEVEL49'");
+    SettingRows current = written;
+    std::erase_if(current, [](const auto& row) {
+        return row.first >= "SCN_LEVEL20" && row.first <= "SCN_LEVEL49";
+    });
+    bytes = readFile(file).value();
+    const std::size_t trunk = static_cast<unsigned char>(bytes[35]);
+    ASSERT_GT(trunk, 0U);
+    const std::size_t root = pagesOf("tb_settings", "internal").at(0);
+    const std::pair<const char*, std::function<void(DamagedStore&)>> damages[] = {
+        {"the trunk's count past what its page holds",
+         [=](DamagedStore& store) { store.pointAt((trunk - 1) * pageSize + 4, 0xffff); }},
+        {"the header where it names the freelist",
+         [](DamagedStore& store) { store.bytes.replace(32, 8, 8, 'x'); }},
+        {"the header's freelist and the table's root",
+         [=](DamagedStore& store) {
+             store.bytes.replace(32, 8, 8, 'x');
+             store.garblePage(root);
+         }},
+        {"the trunk's count and the table's root",
+         [=](DamagedStore& store) {
+             store.pointAt((trunk - 1) * pageSize + 4, 0xffff);
+             store.garblePage(root);
+         }},
+    };
+    salvageAfterEach(*this, damages, current);
+}
+
+/// A store's bytes that count what is read of them, and fail to read one page.
+struct FaultyStore : StoreSource {
+    explicit FaultyStore(std::string bytes) : bytes(std::move(bytes)) {}
+
+    std::uint64_t size() const override { return bytes.size(); }
+    std::size_t read(std::uint64_t offset, std::span<std::uint8_t> into) override {
+        if (failingPage && offset < *failingPage * pageSize &&
+            offset + into.size() > (*failingPage - 1) * pageSize)
+            throw StoreReadError("the disk would not read it");
+        const std::size_t count = std::min<std::uint64_t>(into.size(), bytes.size() - offset);
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), count, into.begin());
+        bytesRead += count;
+        return count;
+    }
+
+    std::string bytes;
+    std::optional<std::size_t> failingPage;
+    std::uint64_t bytesRead = 0;
+};
+
+TEST_F(DamagedStore, AReadThatFailsIsToldApartFromDamage) {
+    FaultyStore store(bytes);
+    for (const std::size_t leaf : pagesOf("tb_settings", "leaf")) {
+        store.failingPage = leaf;
+        EXPECT_THROW(readSettingsPages(store), StoreReadError) << "page " << leaf;
+    }
+    store.failingPage.reset();
+    EXPECT_EQ(readSettingsPages(store), written);
+
+    // A file that cannot be read at all says so too, and not as damage.
+    try {
+        SettingsDatabase::salvage(folder.path());
+        ADD_FAILURE() << "a folder was salvaged";
+    } catch (const DatabaseError& error) {
+        EXPECT_FALSE(error.isDamage) << error.what();
+    }
+}
+
+TEST_F(DamagedStore, AnOverflowChainIsReadOnceHoweverManyCellsLeadToIt) {
+    const std::string draft(20000, '~');
+    {
+        SettingsDatabase store(file);
+        for (int row = 0; row < 20; ++row) write(store, "SCN_DRAFT" + std::to_string(row), draft);
+    }
+    bytes = readFile(file).value();
+    // Each long row's record holds its name, its type and the first of its text; its cell
+    // then ends in the number of its chain's first page.
+    std::vector<std::size_t> links;
+    for (int row = 0; row < 20; ++row) {
+        const std::string begins = "SCN_DRAFT" + std::to_string(row) + "C~";
+        const std::size_t at = bytes.find(begins);
+        ASSERT_NE(at, std::string::npos);
+        links.push_back(bytes.find_first_not_of('~', at + begins.size()));
+    }
+    ASSERT_EQ(links.size(), 20U);
+    for (const std::size_t link : links) bytes.replace(link, 4, bytes, links.front(), 4);
+
+    FaultyStore store(bytes);
+    SettingRows salvaged = readSettingsPages(store);
+    for (int row = 0; row < 20; ++row)
+        EXPECT_EQ(salvaged["SCN_DRAFT" + std::to_string(row)], SettingValue(draft));
+    EXPECT_LT(store.bytesRead, bytes.size() * 3 / 2);  // Its beginning, then each page once.
+}
+
+/// The game's own store as a player's is: its rows all on one page of the table.
+struct PlayersStore : testing::Test {
+    void SetUp() override {
+        SettingsDatabase store(file);
+        const auto save = [&](const std::string& name, const SettingValue& value) {
+            written[name] = value;
+            std::ignore = store.begin();
+            store.put(name, value);
+            store.commit();
+        };
+        save("LASTLOADEDSCREEN", "scn_jobsite3page");
+        save("PLAYMUSICOPTION", 1.0);
+        save("PLAYVOICESOPTION", 0.0);
+        save("VOLUME", 0.5);
+        for (int site = 1; written.size() < 84; ++site) {
+            for (int level = 1; level <= 8 && written.size() < 84; ++level) {
+                const std::string name =
+                    "SCN_LEVEL" + std::to_string(site) + "_" + std::to_string(level);
+                save(name, 1.0);
+                save(name + "_HIGHSCORE", 22.5 + site * 1000 + level);
+            }
+        }
+        bytes = readFile(file).value();
+        const auto leaves =
+            Outsider(file).run("SELECT pageno FROM dbstat WHERE name = 'tb_settings'");
+        ASSERT_EQ(leaves.size(), 1U);
+        leaf = std::stoul(leaves.front());
+    }
+
+    /// The table page's own header.
+    std::size_t tableHeader() const { return (leaf - 1) * pageSize; }
+
+    static constexpr std::size_t pageSize = 4096;
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "settings.db";
+    SettingRows written;
+    std::string bytes;
+    std::size_t leaf = 0;
+};
+
+TEST_F(PlayersStore, AClaimThatStillHoldsALegalValueIsWeighedAgainstThePages) {
+    ASSERT_EQ(written.size(), 84U);
+    const auto flip = [](std::size_t at, int bit) {
+        return [=](PlayersStore& store) { store.bytes[at] ^= static_cast<char>(1 << bit); };
+    };
+    const auto tableFlip = [&](std::size_t at, int bit) { return flip(tableHeader() + at, bit); };
+    const auto set = [](std::size_t at, std::uint16_t value) {
+        return [=](PlayersStore& store) {
+            store.bytes[at] = static_cast<char>(value >> 8);
+            store.bytes[at + 1] = static_cast<char>(value);
+        };
+    };
+    const std::pair<const char*, std::function<void(PlayersStore&)>> damages[] = {
+        {"the page's cell count, 84 read as 16468", tableFlip(3, 6)},
+        {"the page's cell count, 84 read as 20", tableFlip(4, 6)},
+        {"the page's cell count, 84 read as 85", tableFlip(4, 0)},
+        {"the page's kind, a leaf read as an interior page", tableFlip(0, 3)},
+        {"the page's kind, read as no kind at all", tableFlip(0, 7)},
+        {"where the page's cells begin, read as further on", tableFlip(5, 0)},
+        {"the header's page size doubled", set(16, 8192)},
+        {"the header's page size halved", set(16, 2048)},
+        {"the header's reserved bytes at 255",
+         [](PlayersStore& store) { store.bytes[20] = '\xff'; }},
+    };
+    salvageAfterEach(*this, damages, written);
+}
+
+TEST_F(PlayersStore, ANameThatDamageMadeAnothersGivesNoValueToTheWrongKey) {
+    // '2' and '3' differ in one bit: the high score of 1_2 reads as that of 1_3.
+    const std::string mine = "SCN_LEVEL1_2_HIGHSCORE";
+    const std::size_t at = bytes.find(mine, tableHeader());
+    ASSERT_LT(at, tableHeader() + pageSize);
+    bytes[at + 11] ^= 1;
+    ASSERT_TRUE(replaceFile(file, bytes));
+    // The key index tells which row holds each name, so both keep their own.
+    EXPECT_EQ(SettingsDatabase::salvage(file), written);
+
+    // Without the index nothing tells the two apart: neither is believed.
+    const auto index = Outsider(file).run(
+        "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_tb_settings_1'");
+    ASSERT_EQ(index.size(), 1U);
+    bytes.replace((std::stoul(index.front()) - 1) * pageSize, pageSize, pageSize, 'x');
+    ASSERT_TRUE(replaceFile(file, bytes));
+    SettingRows expected = written;
+    expected.erase(mine);
+    expected.erase("SCN_LEVEL1_3_HIGHSCORE");
+    EXPECT_EQ(SettingsDatabase::salvage(file), expected);
 }
 
 }  // namespace

@@ -5,11 +5,20 @@ Writes small settings files into FOLDER for the store fuzzer to start from: the 
 pages of several sizes, with a row long enough to overflow, beside a table of another shape."""
 
 import os
+import re
 import sqlite3
 import sys
 
-TABLE = ("CREATE TABLE tb_settings (name VARCHAR(50) PRIMARY KEY, type CHAR(1), "
-         "value_string TEXT, value_number NUMERIC)")
+
+def game_table():
+    """The statement that the game makes its table with, as saves/store_table.h writes it."""
+    header = os.path.join(os.path.dirname(os.path.realpath(__file__)), "../../saves/store_table.h")
+    with open(header, encoding="utf-8") as source:
+        statement = re.search(r"createStoreTable\s*=\s*((?:\s*\"[^\"]*\")+);", source.read())
+    return "".join(re.findall(r'"([^"]*)"', statement.group(1)))
+
+
+TABLE = game_table()
 
 
 def make_store(path, page_size, rows):

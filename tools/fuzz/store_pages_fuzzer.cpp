@@ -1,31 +1,36 @@
 // Reads each input as a damaged settings file. Any rows, or none, are fine; a crash, a hang or a
 // sanitizer's report is a fault.
 
-#include <unistd.h>
-
-#include <fstream>
+#include <algorithm>
+#include <cstring>
 
 #include "saves/store_pages.h"
 
 namespace {
 
-/// A file of this process's own, as the fuzzer's jobs share the folder, and gone when it ends.
-struct ScratchFile {
-    ~ScratchFile() {
-        std::error_code ignored;
-        remove(path, ignored);
+/// The input as a store's bytes, read in place.
+class InputStore final : public gullywump::StoreSource {
+public:
+    InputStore(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::uint64_t size() const override { return size_; }
+
+    std::size_t read(std::uint64_t offset, std::span<std::uint8_t> into) override {
+        if (offset >= size_) return 0;
+        const std::size_t count = std::min<std::uint64_t>(into.size(), size_ - offset);
+        std::memcpy(into.data(), data_ + offset, count);
+        return count;
     }
-    const gullywump::Path path = std::filesystem::temp_directory_path() /
-                                 ("gullywump-store-" + std::to_string(getpid()) + ".db");
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchFile scratch;
-    const gullywump::Path& file = scratch.path;
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    gullywump::readSettingsPages(file);
+    InputStore store(data, size);
+    gullywump::readSettingsPages(store);
     return 0;
 }
