@@ -19,9 +19,11 @@ constexpr std::uint32_t opaque = 0xFF000000;
 /// Paints colours with straight (not premultiplied) alpha over the canvas, the "over" blend
 /// colour × alpha + canvas × (255 − alpha), exactly rounded; or onto it, a plain copy, when
 /// `blends` is false. Tinted (and faded) first by `tint`, the colour and alpha mod, when
-/// `isTinted`.
+/// `isTinted`. The tint comes by reference, since a Pair by value would be passed one way with SSE
+/// and another without (on 32-bit x86), and is copied once so that no store makes it read again.
 template <bool blends, bool isTinted>
-void paintRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint) {
+void paintRun(const std::uint32_t* from, std::uint32_t* to, int count, const Pair& tinting) {
+    const Pair tint = tinting;
     const auto two = [&](const std::uint32_t* source, std::uint32_t* target) {
         Pair colour = widen(source);
         if constexpr (isTinted) colour = divide255(colour * tint);
@@ -50,7 +52,7 @@ void paintRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint
     }
 }
 
-void copyRun(const std::uint32_t* from, std::uint32_t* to, int count, Pair /*tint*/) {
+void copyRun(const std::uint32_t* from, std::uint32_t* to, int count, const Pair& /*tint*/) {
     std::memcpy(to, from, count * sizeof(std::uint32_t));
 }
 
@@ -281,7 +283,7 @@ struct Painter::Source : Picture {
     }
 
     Pair tint;
-    void (*paint)(const std::uint32_t* from, std::uint32_t* to, int count, Pair tint);
+    void (*paint)(const std::uint32_t* from, std::uint32_t* to, int count, const Pair& tint);
 };
 
 bool Painter::canPaint(const SDL_Surface& canvas) {

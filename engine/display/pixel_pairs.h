@@ -8,6 +8,13 @@
 // Run for every pixel, so inlined whatever the compiler would choose.
 #define PER_PIXEL [[gnu::always_inline]] inline
 
+// Without SSE, on 32-bit x86, GCC warns wherever a Pair is returned, even from a function that it
+// always inlines, that the calling convention differs from the one with SSE. No Pair crosses a
+// call between files, or to code built otherwise: each stays within its painter's file.
+#if defined(__i386__) && !defined(__SSE__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 namespace gullywump::painting {
 
 /// Two pixels, a channel in each 16 bits, for arithmetic on all eight channels at once.

@@ -1,6 +1,7 @@
 #include "engine/physics/world.h"
 
 #include "engine/physics/escapes.h"
+#include "engine/physics/float_rounding.h"
 #include "engine/physics/physics_error.h"
 #include "engine/physics/units.h"
 
@@ -102,17 +103,22 @@ void World::runFrame() {
 }
 
 bool World::step() {
-    escapes_->remember(*box2d_);
-    const auto start = std::chrono::steady_clock::now();
-    box2d_->Step(secondsPerStep, velocityIterations, positionIterations);
-    timeInSolver_ += std::chrono::steady_clock::now() - start;
-    if (const auto error = findNonFiniteBody()) {
+    std::optional<PhysicsError> error;
+    {
+        const FloatRounding asOnEveryMachine;
+        escapes_->remember(*box2d_);
+        const auto start = std::chrono::steady_clock::now();
+        box2d_->Step(secondsPerStep, velocityIterations, positionIterations);
+        timeInSolver_ += std::chrono::steady_clock::now() - start;
+        error = findNonFiniteBody();
+        if (!error) escapes_->bringBack();
+    }
+    if (error) {
         isBroken_ = true;
         if (!onBreakdown) throw *error;
         onBreakdown(*error);
         return false;
     }
-    escapes_->bringBack();
     return true;
 }
 

@@ -76,20 +76,25 @@ TEST_F(InstallPackages, ShowsAptsProgressThroughSudo) {
 }
 
 TEST_F(InstallPackages, WithoutSudoOrItsLeaveSaysWhatIsMissingAndTheCommandThatInstallsIt) {
+    // Each command with the words that bring it in: su is for one who is not root.
     const struct {
         bool hasSudo;
+        const char* lead;
         const char* command;
     } cases[] = {
-        {false, "su -c 'apt-get update && apt-get install -y --no-install-recommends sqlite3'"},
-        {true, "sudo apt-get update && sudo apt-get install -y --no-install-recommends sqlite3"},
+        {false, "sudo is not installed. With root's password:",
+         "su -c 'apt-get update && apt-get install -y --no-install-recommends sqlite3'"},
+        {true, "Someone who may use sudo can install them with:",
+         "sudo apt-get update && sudo apt-get install -y --no-install-recommends sqlite3"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.command);
         if (each.hasSudo) giveSudo(false);
         const Finished finished = install();
         EXPECT_EQ(finished.status, 1);
-        EXPECT_THAT(finished.output, AllOf(HasSubstr("Missing packages: sqlite3"),
-                                           HasSubstr("  " + std::string(each.command))));
+        EXPECT_THAT(finished.output,
+                    AllOf(HasSubstr("Missing packages: sqlite3"),
+                          HasSubstr(std::string(each.lead) + "\r\n  " + each.command)));
         EXPECT_EQ(aptCalls(), "");
     }
 }
