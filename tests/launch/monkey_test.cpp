@@ -54,18 +54,20 @@ public:
             const BodyDefinition* body = object.body();
             if (body == nullptr || body->type == BodyType::static_ || body->isSensor) continue;
             const Vec2 at = object.position();
-            const auto was = sides_.find(&object);
+            auto was = sides_.find(&object);
+            // One made where another has just gone is new.
+            if (was != sides_.end() && !was->second.self) was = sides_.end();
             const auto side = [&](std::size_t index) { return sides[index].contains(at); };
             if (was == sides_.end()) {
                 const std::size_t madeOn = side(0) ? 0 : side(1) ? 1 : 2;
-                now[&object] = {madeOn, at};
+                now[&object] = {madeOn, at, object};
                 if (madeOn == 2 && !isFresh && !escape) {
                     escape = describe(object) + " was made beyond the boundaries, at " +
                              testing::PrintToString(at);
                 }
                 continue;
             }
-            now[&object] = {was->second.side, at};
+            now[&object] = {was->second.side, at, object};
             if (was->second.side < sides.size() && !side(was->second.side) && !escape) {
                 escape = describe(object) + " went through a boundary from " +
                          testing::PrintToString(was->second.at) + " to " +
@@ -80,6 +82,7 @@ private:
     struct Place {
         std::size_t side;  ///< Which of the sides, or past them all.
         Vec2 at;
+        Handle<const GameObject> self;
     };
 
     static std::string describe(const GameObject& object) {
