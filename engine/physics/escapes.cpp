@@ -98,6 +98,19 @@ private:
     b2Vec2 point_;
 };
 
+/// The nearest boundary that a path enters.
+class FirstBoundary final : public b2RayCastCallback {
+public:
+    float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2& normal,
+                        float share) override {
+        if (fixture->IsSensor() || !EscapeGuard::isBoundary(*fixture)) return -1;
+        found = {.normal = normal, .fraction = share};
+        return share;
+    }
+
+    std::optional<b2RayCastOutput> found;
+};
+
 bool isWithinBoundary(const b2Body& body, b2Vec2 point) {
     WithinBoundary within(body, point);
     body.GetWorld()->QueryAABB(&within, {point, point});
@@ -131,6 +144,9 @@ bool isFree(const b2Body& body, const b2Transform& place) {
 constexpr float searchStep = 0.1F;  // metres
 constexpr int searchRings = 40;
 constexpr int placesPerRing = 16;
+// A ray cast or an overlap test costs about half a microsecond: a step spends at most about two
+// milliseconds on ways out, enough for one body's whole search at both barriers.
+constexpr int probesPerStep = 4000;
 
 // Bodies that press on each other overlap by a fraction of a unit; this is a tenth of a metre.
 constexpr float deepestOverlap = 0.1F;
@@ -165,6 +181,20 @@ float depthInSolid(const b2Body& body, const b2Transform& place,
     return depth;
 }
 
+std::vector<b2AABB> boundsOfBoundaries(b2World& world) {
+    std::vector<b2AABB> found;
+    for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        for (auto* own = body->GetFixtureList(); own != nullptr; own = own->GetNext()) {
+            if (EscapeGuard::isBoundary(*own) && !own->IsSensor()) {
+                for (int32 i = 0; i < own->GetShape()->GetChildCount(); ++i) {
+                    own->GetShape()->ComputeAABB(&found.emplace_back(), body->GetTransform(), i);
+                }
+            }
+        }
+    }
+    return found;
+}
+
 /// The body and all that is jointed to it, directly or not.
 std::vector<b2Body*> jointGroupOf(b2Body& body) {
     std::vector<b2Body*> group{&body};
@@ -178,6 +208,14 @@ std::vector<b2Body*> jointGroupOf(b2Body& body) {
 
 }  // namespace
 
+std::optional<b2RayCastOutput> EscapeGuard::firstBoundaryAlong(b2World& world, b2Vec2 from,
+                                                               b2Vec2 to) {
+    if ((to - from).LengthSquared() <= b2_epsilon) return std::nullopt;
+    FirstBoundary first;
+    world.RayCast(&first, from, to);
+    return first.found;
+}
+
 void EscapeGuard::remember(b2World& world) {
     awake_.clear();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
@@ -188,12 +226,21 @@ void EscapeGuard::remember(b2World& world) {
 
 void EscapeGuard::bringBack() {
     moved_.clear();
+    probesLeft_ = probesPerStep;
     for (const Before& each : awake_) {
-        if (std::ranges::find(moved_, each.body) != moved_.end() || !isNewlyDeep(each)) continue;
+        if (std::ranges::find(moved_, each.body) != moved_.end()) continue;
+        const bool hasCrossed = hasCrossedABoundary(each);
+        if (!hasCrossed && !isNewlyDeep(each)) continue;
         const auto group = groupAsItWas(*each.body);
-        if (!group || !mayLead(each, *group)) continue;
+        if (!group || !mayLead(each, *group)) {
+            // Its joints carried it through; from where it was they pull it along again.
+            if (hasCrossed) moveTogether({&each, 1}, {0, 0});
+            continue;
+        }
         auto shift = nearestFreeShift(each, *group, Barrier::anythingSolid);
-        if (!shift) shift = nearestFreeShift(each, *group, Barrier::boundaries);
+        if (!shift && probesLeft_ > 0) shift = nearestFreeShift(each, *group, Barrier::boundaries);
+        // Where it was is inside, and a search cut short tries again in the next step.
+        if (!shift && (hasCrossed || probesLeft_ <= 0)) shift = b2Vec2(0, 0);
         if (!shift) continue;  // Box2D may yet find a way.
         moveTogether(*group, *shift);
         for (const Before& member : *group) moved_.push_back(member.body);
@@ -204,6 +251,18 @@ void EscapeGuard::bringBack() {
 const EscapeGuard::Before* EscapeGuard::asItWas(const b2Body& body) const {
     const auto found = std::ranges::find(awake_, &body, &Before::body);
     return found != awake_.end() ? &*found : nullptr;
+}
+
+// Box2D keeps a body's path clear of static scenery, but a push out of a squeeze, or a stretched
+// joint pulling it straight, may set it down anywhere: past a thin wall, or under the floor. A
+// centre that starts within a boundary was put there, and is left to Box2D.
+bool EscapeGuard::hasCrossedABoundary(const Before& was) {
+    if (!boundaryBounds_) boundaryBounds_ = boundsOfBoundaries(*was.body->GetWorld());
+    const b2Vec2 now = was.body->GetWorldCenter();
+    const b2AABB path{b2Min(was.centre, now), b2Max(was.centre, now)};
+    return std::ranges::any_of(*boundaryBounds_,
+                               [&](const b2AABB& bounds) { return b2TestOverlap(bounds, path); }) &&
+           crosses(*was.body, Barrier::boundaries, was.centre, now);
 }
 
 // One that was deep in already was put there, and from inside no path out can be checked: Box2D
@@ -235,7 +294,8 @@ bool EscapeGuard::mayLead(const Before& leader, std::span<const Before> group) {
 }
 
 // The nearest place for the leader that overlaps nothing solid and that its centre reaches without
-// crossing a barrier. The rest of its group goes along, and none of them crosses a boundary.
+// crossing a barrier. The rest of its group goes along, and none of them crosses a boundary. None
+// if the step's probes run out first.
 std::optional<b2Vec2> EscapeGuard::nearestFreeShift(const Before& leader,
                                                     std::span<const Before> group,
                                                     Barrier barrier) {
@@ -245,7 +305,9 @@ std::optional<b2Vec2> EscapeGuard::nearestFreeShift(const Before& leader,
     for (const Before& member : group) {
         startsWithin.push_back(isWithinBoundary(*member.body, member.centre));
     }
+    probesLeft_ -= static_cast<int>(group.size());
     const auto crossesBoundary = [&](const Before& member, b2Vec2 shift) {
+        --probesLeft_;
         const b2Vec2 to = member.centre + shift;
         if (crosses(*member.body, Barrier::boundaries, member.centre, to)) return true;
         return startsWithin[&member - group.data()] && !isWithinBoundary(*member.body, to) &&
@@ -253,17 +315,21 @@ std::optional<b2Vec2> EscapeGuard::nearestFreeShift(const Before& leader,
     };
     for (int ring = 0; ring <= searchRings; ++ring) {
         for (int i = 0; i < (ring == 0 ? 1 : placesPerRing); ++i) {
+            if (probesLeft_ <= 0) return std::nullopt;
+            probesLeft_ -= 2;
             const float heading = 2 * b2_pi * static_cast<float>(i) / placesPerRing;
             const b2Vec2 shift = searchStep * static_cast<float>(ring) *
                                  b2Vec2(std::cos(heading), std::sin(heading));
+            const b2Transform place(leader.position + shift, b2Rot(leader.angle));
+            // The group is checked last: a place is seldom free, and each member costs as much.
             if (crosses(*leader.body, barrier, leader.centre, leader.centre + shift) ||
+                !isFree(*leader.body, place) ||
                 std::ranges::any_of(
                     group, [&](const Before& member) { return crossesBoundary(member, shift); })) {
                 continue;
             }
-            const b2Transform place(leader.position + shift, b2Rot(leader.angle));
             // Not `shift` itself: its rounding in the sum is what recorded games were played with.
-            if (isFree(*leader.body, place)) return place.p - leader.position;
+            return place.p - leader.position;
         }
     }
     return std::nullopt;

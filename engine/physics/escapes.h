@@ -17,7 +17,10 @@ namespace gullywump {
 /// its centre reaches from where it was before the step without crossing anything solid; if it is
 /// hemmed in, without crossing the bounds of the play field. Nothing jointed to it is carried
 /// across those bounds either. A body lighter than something jointed to it, and a group held by a
-/// body that did not move in the step, are left to Box2D.
+/// body that did not move in the step, are left to Box2D. No step carries a body's centre across
+/// those bounds: such a body goes back as one left deep does, or, where one would be left to Box2D,
+/// alone and at rest to where it was. The searches of a step are bounded: a body whose search is
+/// cut short goes back with its group to where it was, and searches again in the next step.
 class EscapeGuard {
 public:
     /// Until the next step is over, leaves this body to Box2D: it was put there on purpose, or has
@@ -29,6 +32,14 @@ public:
     static bool isBoundary(b2Fixture& fixture) {
         return fixture.GetUserData().pointer == boundaryMark;
     }
+
+    /// Where the path from `from` to `to` first meets a wall, the floor or the surface: the share
+    /// of the path, and the face's normal. None if it meets none.
+    static std::optional<b2RayCastOutput> firstBoundaryAlong(b2World& world, b2Vec2 from,
+                                                             b2Vec2 to);
+
+    /// Whenever a body with a boundary is made, moved, retyped or removed.
+    void boundariesChanged() { boundaryBounds_.reset(); }
 
     /// Before a step.
     void remember(b2World& world);
@@ -52,11 +63,12 @@ private:
     };
 
     const Before* asItWas(const b2Body& body) const;
+    bool hasCrossedABoundary(const Before& was);
     bool isNewlyDeep(const Before& was) const;
     std::optional<std::vector<Before>> groupAsItWas(b2Body& body) const;
     static bool mayLead(const Before& leader, std::span<const Before> group);
-    static std::optional<b2Vec2> nearestFreeShift(const Before& leader,
-                                                  std::span<const Before> group, Barrier barrier);
+    std::optional<b2Vec2> nearestFreeShift(const Before& leader, std::span<const Before> group,
+                                           Barrier barrier);
     static void moveTogether(std::span<const Before> group, b2Vec2 shift);
 
     /// Each awake body as it was before the step, in Box2D's order, which the same game always
@@ -64,6 +76,9 @@ private:
     std::vector<Before> awake_;
     std::vector<const b2Body*> moved_;
     std::unordered_set<const b2Body*> placedByHand_;
+    int probesLeft_ = 0;  ///< Of the step's ray casts and overlap tests, for ways out.
+    /// Of every boundary's shapes, so that a path that meets none costs no ray cast.
+    std::optional<std::vector<b2AABB>> boundaryBounds_;
 };
 
 }  // namespace gullywump

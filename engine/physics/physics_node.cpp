@@ -59,6 +59,7 @@ void PhysicsNode::addBody(World& world, const BodyDefinition& definition) {
     body_ = world.box2d_->CreateBody(&body);
     addFixtures(*body_, definition);
     world.escapes_->placedByHand(*body_);
+    noteBoundaryChange();
 
     if (definition.inertia) {
         b2MassData mass{};
@@ -69,8 +70,15 @@ void PhysicsNode::addBody(World& world, const BodyDefinition& definition) {
 }
 
 void PhysicsNode::removeBody() {
-    if (body_ != nullptr && world_) world_->box2d_->DestroyBody(body_);
+    if (body_ != nullptr && world_) {
+        world_->box2d_->DestroyBody(body_);
+        noteBoundaryChange();
+    }
     body_ = nullptr;
+}
+
+void PhysicsNode::noteBoundaryChange() {
+    if (definition_->isBoundary) world_->escapes_->boundariesChanged();
 }
 
 void PhysicsNode::followBody() {
@@ -84,6 +92,7 @@ void PhysicsNode::onPlaced() {
     body_->SetTransform(toMetres(requireFinite(position(), "a body's position")),
                         toRadians(requireFinite(rotation(), "a body's angle")));
     world_->escapes_->placedByHand(*body_);
+    noteBoundaryChange();
     wakeNeighbours();
 }
 
@@ -102,6 +111,7 @@ void PhysicsNode::setBodyType(BodyType type) {
     if (body_ == nullptr) return;
     definition_->type = type;
     body_->SetType(toBox2d(type));
+    noteBoundaryChange();
 }
 
 void PhysicsNode::setSensor(bool isSensor) {
@@ -111,6 +121,7 @@ void PhysicsNode::setSensor(bool isSensor) {
          fixture = fixture->GetNext()) {
         fixture->SetSensor(isSensor);
     }
+    noteBoundaryChange();
     wakeNeighbours();
 }
 

@@ -98,6 +98,8 @@ private:
     void followBody();
     void wakeNeighbours();
     void removeBody();
+    /// After any change to the body that the escape guard's list of boundaries would miss.
+    void noteBoundaryChange();
     bool takesForces() const;
 
     Handle<World> world_;

@@ -93,6 +93,17 @@ void World::remove(const Handle<Pivot>& pivot) {
     box2d_->DestroyJoint(joint);
 }
 
+Vec2 World::shortOfBoundaries(Vec2 from, Vec2 to, float clearance) const {
+    const auto hit = EscapeGuard::firstBoundaryAlong(
+        *box2d_, toMetres(requireFinite(from, "a path")), toMetres(requireFinite(to, "a path")));
+    if (!hit) return to;
+    const Vec2 way = to - from;
+    // Met slantwise, a face keeps the disc further off along the way.
+    const float slant = std::abs(way.x * hit->normal.x + way.y * hit->normal.y) / length(way);
+    const float back = slant > 0 ? clearance / slant : length(way);
+    return from + way * std::max(0.0F, hit->fraction - back / length(way));
+}
+
 void World::runFrame() {
     for (int stepsLeft = stepsPerFrame; stepsLeft > 0; --stepsLeft) {
         if (!step()) return;

@@ -35,6 +35,11 @@ public:
     /// Does nothing to a joint that has gone already.
     void remove(const Handle<Pivot>& pivot);
 
+    /// The point on the way from `from` to `to` at which a disc of radius `clearance` just meets
+    /// the first wall, floor or surface across it, but no nearer than `from`; `to` itself if the
+    /// way crosses none.
+    Vec2 shortOfBoundaries(Vec2 from, Vec2 to, float clearance) const;
+
     /// Told once, when a step has flung a body to no finite place; the world then steps no more.
     /// Without it, that step throws PhysicsError.
     std::function<void(const PhysicsError& error)> onBreakdown;

@@ -8,7 +8,7 @@
 namespace gullywump {
 namespace {
 
-constexpr BodyDefinition bubbleBody{.outline = circle(30),
+constexpr BodyDefinition bubbleBody{.outline = circle(BubbleShot::radius),
                                     .material = {.density = 0.1F, .friction = 0.1F, .bounce = 0.7F},
                                     .group = tentacleGroup,
                                     .damping = {0.7F, 0.7F}};

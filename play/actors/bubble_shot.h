@@ -10,6 +10,8 @@ namespace gullywump {
 /// at the surface, where it lets its last urchin go.
 class BubbleShot final : public GameObject {
 public:
+    static constexpr float radius = 30;
+
     BubbleShot(GameScreen& screen, Vec2 at, Vec2 impulse);
 
     int numCaptured() const { return *captures_; }

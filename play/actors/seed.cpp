@@ -6,7 +6,6 @@
 namespace gullywump {
 namespace {
 
-constexpr float seedRadius = 10;
 constexpr Material seedMaterial{.density = 0.2F, .friction = 0.8F, .bounce = 0.6F};
 constexpr Damping seedDamping{.linear = 0.7F, .angular = 0.5F};
 
@@ -18,7 +17,7 @@ Seed::Seed(GameScreen& screen, const SeedParameters& parameters)
     newImage(*this, std::string("seed") + coralType + ".png");
     primaryImage = "newseed.png";
     stuck = Stuck::free;
-    addBody({parameters.ptype, circle(seedRadius), seedMaterial, itemGroup, seedDamping});
+    addBody({parameters.ptype, circle(radius), seedMaterial, itemGroup, seedDamping});
     listenForCollisions([this](const Contact& contact) { collision(contact); });
 }
 

@@ -13,6 +13,8 @@ struct SeedParameters {
 /// A coral seed. Carried or loose, it takes root on the first living coral that it touches.
 class Seed : public GameObject {
 public:
+    static constexpr float radius = 10;
+
     Seed(GameScreen& screen, const SeedParameters& parameters);
 
     const char coralType;

@@ -148,8 +148,10 @@ void Hero::aimAt(Vec2 screenPoint) {
 
 void Hero::fireAt(Vec2 screenPoint) {
     const Vec2 halfWay = (screenPoint - screenPosition()) / 2;
-    newBubbleShot(display_object, position() + halfWay, halfWay * shotImpulsePerUnit).ID =
-        "bubbleShot";
+    // A finger in the letterbox aims beyond the walls, where the bubble would be lost.
+    const Vec2 at =
+        phys_object.shortOfBoundaries(position(), position() + halfWay, BubbleShot::radius);
+    newBubbleShot(display_object, at, halfWay * shotImpulsePerUnit).ID = "bubbleShot";
     setBubbles(numBubbles_ - 1);
     play(app().popSound);
     stopAiming();

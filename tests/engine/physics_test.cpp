@@ -435,6 +435,30 @@ TEST_F(PhysicsWorld, NothingJointedToABodyThatIsBroughtOutIsCarriedOnOutOfABound
     EXPECT_LT(heavy.x(), 200);
 }
 
+TEST_F(PhysicsWorld, NoStepCarriesABodyAcrossABoundary) {
+    // Box2D sweeps the path of a body that comes down on the floor, but not of one that is already
+    // a little in it: a joint's pull, or a push out of a squeeze, may set that down anywhere.
+    add({0, floorTop + 10},
+        {.type = BodyType::static_, .outline = box({2000, 20}), .isBoundary = true});
+    Probe& post = addPost({0, floorTop + 200});
+    // Light enough to be left to its joints if it were only deep in the floor, and heavy enough
+    // to lead what hangs from it.
+    for (const float density : {0.01F, 100.0F}) {
+        SCOPED_TRACE(density);
+        Probe& link = add(post.position() - Vec2{0, 20},
+                          {.outline = box({10, 14}), .material = {.density = density}});
+        world.newPivot(post, link, post.position());
+        link.setPosition({0, floorTop - 5});  // Its joint pulls it back as hard as it can.
+        const Probe& follower = addLightBall(link.position() - Vec2{20, 0}, link, link.position());
+        for (int frame = 0; frame < 30; ++frame) {
+            frames(1);
+            ASSERT_LT(link.y(), floorTop);
+            ASSERT_LT(follower.y(), floorTop);
+        }
+        link.removeSelf();
+    }
+}
+
 TEST_F(PhysicsWorld, NoNumberThatIsNotFiniteReachesBox2d) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();

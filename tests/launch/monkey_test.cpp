@@ -25,10 +25,73 @@ const std::vector<std::string>& everyScene() {
     return names;
 }
 
-/// To the far sides of the walls, the surface and the floor. He may be squeezed into them.
-Box waterOf(const LevelSetup& setup) {
+/// Within the faces of the walls, the floor and the surface, or up to their far sides.
+Box openWaterOf(const LevelSetup& setup) {
+    return {-1275, setup.wavesY - 1, 1200, setup.seafloorY - 18};
+}
+Box farSidesOf(const LevelSetup& setup) {
     return {-1280, setup.wavesY - 30, 1205, setup.seafloorY + 22};
 }
+
+/// The walls, the floor and the surface part the level into the water and what lies beyond, above
+/// the surface say, where 8_6 keeps two crabs. A body may be squeezed into a boundary, so each side
+/// reaches to the boundary's far face.
+class BoundaryWatch {
+public:
+    /// Why the level has let something through a boundary, if it has: a body that was in the
+    /// water a frame ago, or above the surface, is there still, and one made since the level began
+    /// is in one of them.
+    std::optional<std::string> judge(const LevelScene& level) {
+        const bool isFresh = &*level.gameScreen != screen_;
+        if (isFresh) sides_.clear();
+        screen_ = &*level.gameScreen;
+        const Box water = farSidesOf(level.setup);
+        const std::array<Box, 2> sides{
+            water, Box{water.left, -1e9F, water.right, openWaterOf(level.setup).top}};
+        std::optional<std::string> escape;
+        std::unordered_map<const GameObject*, Place> now;
+        for (const GameObject& object : level.gameScreen->objects()) {
+            const BodyDefinition* body = object.body();
+            if (body == nullptr || body->type == BodyType::static_ || body->isSensor) continue;
+            const Vec2 at = object.position();
+            auto was = sides_.find(&object);
+            // One made where another has just gone is new.
+            if (was != sides_.end() && !was->second.self) was = sides_.end();
+            const auto side = [&](std::size_t index) { return sides[index].contains(at); };
+            if (was == sides_.end()) {
+                const std::size_t madeOn = side(0) ? 0 : side(1) ? 1 : 2;
+                now[&object] = {madeOn, at, object};
+                if (madeOn == 2 && !isFresh && !escape) {
+                    escape = describe(object) + " was made beyond the boundaries, at " +
+                             testing::PrintToString(at);
+                }
+                continue;
+            }
+            now[&object] = {was->second.side, at, object};
+            if (was->second.side < sides.size() && !side(was->second.side) && !escape) {
+                escape = describe(object) + " went through a boundary from " +
+                         testing::PrintToString(was->second.at) + " to " +
+                         testing::PrintToString(at);
+            }
+        }
+        sides_ = std::move(now);
+        return escape;
+    }
+
+private:
+    struct Place {
+        std::size_t side;  ///< Which of the sides, or past them all.
+        Vec2 at;
+        Handle<const GameObject> self;
+    };
+
+    static std::string describe(const GameObject& object) {
+        return std::string(nameOf(object.actorType)) + " " + object.ID;
+    }
+
+    const GameScreen* screen_ = nullptr;
+    std::unordered_map<const GameObject*, Place> sides_;  ///< Of each body, a frame ago.
+};
 
 class Rascal {
 public:
@@ -97,9 +160,15 @@ private:
 
     /// By himself he would never finish a job or fill a sculpture.
     void sowSeeds() {
+        // A coral by a wall, or one that has grown up to the surface, would have some sown beyond.
+        const LevelScene* level = game_.level();
+        const Box water = level != nullptr ? openWaterOf(level->setup).grownBy(-Seed::radius)
+                                           : Box{-1e9F, -1e9F, 1e9F, 1e9F};
         std::vector<Vec2> beds;
         for (const GameObject* coral : game_.all(ActorType::coralHead)) {
-            beds.push_back(coral->position() + within({-50, -50, 50, 0}));
+            const Vec2 bed = coral->position() + within({-50, -50, 50, 0});
+            beds.push_back({std::clamp(bed.x, water.left, water.right),
+                            std::clamp(bed.y, water.top, water.bottom)});
         }
         if (!beds.empty()) newSeed(game_.screen(), {beds[indexInto(beds)]});
         for (const GameObject* sculpture : game_.all(ActorType::geo)) {
@@ -116,16 +185,14 @@ private:
         }
     }
 
-    void checkWorld() const {
+    void checkWorld() {
         for (const GameObject& object : game_.screen().objects()) {
             if (std::isfinite(object.x() + object.y() + object.rotation())) continue;
             FAIL() << nameOf(object.actorType) << " is nowhere" << whereabouts();
         }
         const LevelScene* level = game_.level();
-        if (level == nullptr || level->hero->body()->isSensor) return;
-        const Vec2 at = level->hero->position();
-        ASSERT_TRUE(waterOf(level->setup).contains(at))
-            << "the hero has escaped to " << testing::PrintToString(at) << whereabouts();
+        if (level == nullptr) return;
+        if (const auto escape = boundaries_.judge(*level)) FAIL() << *escape << whereabouts();
     }
 
     std::string whereabouts() const {
@@ -148,16 +215,21 @@ private:
     }
 
     TestGame game_;
+    BoundaryWatch boundaries_;
     Random dice_;
     std::string haunt_;  ///< The scene that he keeps coming back to.
     Vec2 heading_ = anywhere();
     int played_ = 0;
 };
 
-void visit(const std::string& scene, int usualFrames) {
+void visit(const std::string& scene, int seed, int frames) {
     const auto place = std::ranges::find(everyScene(), scene) - everyScene().begin();
-    const auto seed = fromEnvironment("GULLYWUMP_MONKEY_SEED", 1) * everyScene().size() + place;
-    Rascal(scene, seed).play(fromEnvironment("GULLYWUMP_MONKEY_FRAMES", usualFrames));
+    Rascal(scene, seed * everyScene().size() + place).play(frames);
+}
+
+void visit(const std::string& scene, int usualFrames) {
+    visit(scene, fromEnvironment("GULLYWUMP_MONKEY_SEED", 1),
+          fromEnvironment("GULLYWUMP_MONKEY_FRAMES", usualFrames));
 }
 
 class Monkey : public testing::TestWithParam<std::string> {};
@@ -171,12 +243,37 @@ INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(everyScene()),
 /// loads; in 7_6 a hero was once carried through the right wall.
 class LongMonkey : public testing::TestWithParam<std::string> {};
 
-TEST_P(LongMonkey, KeepsTheHeroInTheWater) { visit(GetParam(), 40'000); }
+TEST_P(LongMonkey, LetsNothingThroughTheBoundaries) { visit(GetParam(), 40'000); }
 
 INSTANTIATE_TEST_SUITE_P(Slow, LongMonkey,
                          testing::Values("scn_level2_3", "scn_level5_8", "scn_level7_6",
                                          "scn_level8_6"),
                          [](const auto& each) { return each.param; });
+
+struct Revisit {
+    const char* scene;
+    int seed;
+    int frames;
+};
+
+/// Visits on which a body was once carried through a wall, the floor or the surface, a bubble was
+/// shot beyond a wall, or a frame took 50 ms to bring one body out of scenery (3_6): each up to
+/// just past the frame.
+class MonkeyRevisit : public testing::TestWithParam<Revisit> {};
+
+TEST_P(MonkeyRevisit, LetsNothingThroughTheBoundaries) {
+    visit(GetParam().scene, GetParam().seed, GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slow, MonkeyRevisit,
+    testing::Values(Revisit{"scn_level2_2", 9804, 17'250}, Revisit{"scn_level3_6", 9803, 2'260},
+                    Revisit{"scn_level5_2", 9802, 18'680}, Revisit{"scn_level5_5", 9811, 17'170},
+                    Revisit{"scn_level6_5", 9808, 1'690}, Revisit{"scn_level6_6", 9809, 8'380},
+                    Revisit{"scn_level8_5", 9801, 5'470}, Revisit{"scn_level8_8", 9801, 1'300}),
+    [](const auto& each) {
+        return std::string(each.param.scene) + "_" + std::to_string(each.param.seed);
+    });
 
 }  // namespace
 }  // namespace gullywump

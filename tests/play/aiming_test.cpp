@@ -1,3 +1,4 @@
+#include "play/actors/bubble_shot.h"
 #include "tests/play/open_sea.h"
 
 namespace gullywump {
@@ -39,6 +40,40 @@ TEST(Aiming, LettingGoFiresOneBubbleTowardsTheFingerAndDropsAsWell) {
     EXPECT_EQ(sea.hero().actionStatus, ActionStatus::dropping);
     EXPECT_EQ(sea.hero().body()->type, BodyType::dynamic);
     EXPECT_THAT(picturesOn(sea.screen()), Not(Contains(StartsWith("shootGlow"))));
+}
+
+// A finger in a wide window's letterbox lies beyond the walls.
+TEST(Aiming, AShotAimedBeyondAWallTheFloorOrTheSurfaceIsMadeInTheWaterShortOfIt) {
+    constexpr float leftWall = -1275;
+    constexpr float rightWall = 1200;
+    const struct {
+        Vec2 heroAt;
+        Vec2 reach;
+    } aims[] = {{{-1150, 100}, {-400, 0}},
+                {{1100, 100}, {300, -60}},
+                {{0, 250}, {0, 400}},
+                {{-300, -120}, {100, -300}}};
+    for (const auto& [heroAt, reach] : aims) {
+        SCOPED_TRACE(testing::PrintToString(heroAt));
+        OpenSea sea(heroAt);
+        sea.hero().gainBubbles(1);
+        sea.aim(reach);
+        const Vec2 from = sea.hero().position();
+        sea.touch(Phase::ended, sea.hero().screenPosition() + reach);
+
+        const auto shots = sea.all(ActorType::bubbleShot);
+        ASSERT_EQ(shots.size(), 1);
+        const Vec2 at = shots[0]->position();
+        const float radius = BubbleShot::radius;
+        EXPECT_TRUE((Box{leftWall + radius, OpenSea::surfaceY + radius, rightWall - radius,
+                         OpenSea::floorY - radius}
+                         .contains(at)))
+            << testing::PrintToString(at);
+        const Vec2 heading = withLength(reach, 1);
+        EXPECT_THAT(withLength(at - from, 1), IsNear(heading, 0.01));
+        EXPECT_THAT(withLength(shots[0]->linearVelocity(), 1), IsNear(heading, 0.01));
+        EXPECT_EQ(sea.hero().numBubbles(), 0);
+    }
 }
 
 TEST(Aiming, ATapSpendsNoBubble) {
