@@ -2,10 +2,21 @@
 
 #include <algorithm>
 #include <ostream>
+#include <thread>
 #include <utility>
 
 namespace gullywump {
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// As long as a player waits for a game to close. A save during play waits only a moment for
+/// another program's lock, for the game stands still meanwhile, and what it could not write goes
+/// with the next save.
+constexpr auto lastSavePatience = 5s;
+/// Between tries at quit that ended before their time, as a lock at opening the store does.
+constexpr auto lastSavePause = 20ms;
 
 std::string upperCased(std::string key) {
     std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -143,7 +154,8 @@ void Settings::tellSetAside(bool carriedAny) {
 }
 
 void Settings::warnOnce(const DatabaseError& error) {
-    if (std::exchange(isInTrouble_, true)) return;
+    lastTrouble_ = error;
+    if (isQuitting_ || std::exchange(isInTrouble_, true)) return;
     console_ << "gullywump: cannot save to " << file_.string() << " (" << error.what()
              << "); playing on from memory\n";
     if (tellPlayer_) {
@@ -209,24 +221,53 @@ void Settings::saveTogether(const std::function<void()>& saves) {
 
 void Settings::flush() {
     if (isGathering_ || unsaved_.empty()) return;
-    if (!database_ && !connect()) return;
+    if (const auto trouble = trySaving()) warnOnce(*trouble);  // All of it goes with the next save.
+}
+
+void Settings::saveAtQuit() {
+    isQuitting_ = true;
+    const auto deadline = Clock::now() + lastSavePatience;
+    std::optional<DatabaseError> trouble;
+    while (true) {
+        // A store renamed over this one, or a deletion, leaves nothing unsaved that shows it.
+        if (database_ && database_->isMoved()) database_.reset();
+        if (database_) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            database_->waitForLocks(std::max(left, 1ms));
+        }
+        trouble = trySaving();
+        if (!trouble || !trouble->isLocked || Clock::now() >= deadline) break;
+        std::this_thread::sleep_for(lastSavePause);
+    }
+    isQuitting_ = false;
+    if (!trouble) return;
+    console_ << "gullywump: cannot save to " << file_.string() << " before quitting ("
+             << trouble->what() << "); what this run has not saved is lost\n";
+}
+
+std::optional<DatabaseError> Settings::trySaving() {
+    lastTrouble_.reset();
+    const auto failed = [&] {
+        return lastTrouble_.value_or(
+            DatabaseError("it could not be opened", false, "your saved game could not be opened"));
+    };
+    if (!database_ && !connect()) return failed();
     auto trouble = write();
     if (trouble && (trouble->isMoved || trouble->isDamage)) {
         // Its name leads to another store now, or to none, which can take all that the game knows.
         const bool isConnected = trouble->isMoved ? connect() : startAfresh(*trouble);
-        if (!isConnected) return;
+        if (!isConnected) return failed();
         trouble = write();
     }
     if (!trouble) {
         isInTrouble_ = false;
-        return;
+        return std::nullopt;
     }
     if (!trouble->isPassing) database_.reset();  // The next save opens it afresh.
-    warnOnce(*trouble);                          // All that the game knows goes with the next save.
+    return trouble;
 }
 
 std::optional<DatabaseError> Settings::write() {
-    if (unsaved_.empty()) return std::nullopt;
     try {
         if (std::optional<SettingRows> changed = database_->begin())
             return writeEverything(*changed);

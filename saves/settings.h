@@ -29,8 +29,7 @@ public:
     using TellPlayer = std::function<void(const std::string& title, const std::string& message)>;
 
     Settings(Path file, std::ostream& console, TellPlayer tellPlayer = {});
-    /// A last try for whatever could not be saved.
-    ~Settings() { flush(); }
+    ~Settings() { saveAtQuit(); }
 
     std::optional<Value> loadVar(const std::string& key) const;
 
@@ -66,6 +65,11 @@ private:
     bool startAfresh(const DatabaseError& damage);
     SettingWrites everythingKnown(bool savedChoicesStand) const;
     void flush();
+    /// The last save: whatever store is under the name now takes everything that it lacks, even
+    /// when nothing is unsaved, and a lock is waited for as long as a player waits for a game to
+    /// close.
+    void saveAtQuit();
+    std::optional<DatabaseError> trySaving();
     std::optional<DatabaseError> write();
     std::optional<DatabaseError> writeEverything(SettingRows stored);
     void tellSetAside(bool carriedAny);
@@ -85,6 +89,10 @@ private:
     bool isGathering_ = false;
     /// Warned, and no save has worked since.
     bool isInTrouble_ = false;
+    /// What went wrong last, told or not.
+    std::optional<DatabaseError> lastTrouble_;
+    /// Trouble is not told while the last save tries again.
+    bool isQuitting_ = false;
 };
 
 }  // namespace gullywump

@@ -10,7 +10,7 @@
 namespace gullywump {
 namespace {
 
-constexpr int lockPatienceMilliseconds = 100;
+constexpr int lockPatienceMilliseconds = 500;
 constexpr std::size_t journalSuffixLength = std::string_view("-journal").size();
 
 constexpr const char* createTable =
@@ -57,7 +57,8 @@ int checked(sqlite3* connection, int result) {
     DatabaseError error(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
     error.isMoved = sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED;
     const int primary = result & 0xff;
-    error.isPassing = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
+    error.isLocked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    error.isPassing = error.isLocked || primary == SQLITE_FULL;
     throw error;
 }
 
@@ -220,6 +221,17 @@ void SettingsDatabase::commit() {
 
 void SettingsDatabase::rollback() noexcept {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SettingsDatabase::waitForLocks(std::chrono::milliseconds patience) {
+    sqlite3_busy_timeout(connection_.get(), static_cast<int>(patience.count()));
+}
+
+bool SettingsDatabase::isMoved() {
+    int moved = 0;
+    // The file system that cannot tell leaves it 0, and the next write finds out.
+    sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    return moved != 0;
 }
 
 }  // namespace gullywump

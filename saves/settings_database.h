@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,6 +57,8 @@ struct DatabaseError : std::runtime_error {
     bool isMoved = false;
     /// A lock or a full disk, which passes: the connection stays good for the next try.
     bool isPassing = false;
+    /// Another connection's lock, which one that waits longer may get past.
+    bool isLocked = false;
     /// The reason, for the player: it follows "because".
     std::string inPlainWords;
 };
@@ -83,6 +86,11 @@ public:
     void commit();
     /// Ends a transaction that failed; the store keeps what it held before it began.
     void rollback() noexcept;
+
+    /// How long from now on a step waits for another connection's lock before it fails.
+    void waitForLocks(std::chrono::milliseconds patience);
+    /// Whether the file's name leads to another file now, or to none, since it was opened.
+    bool isMoved();
 
 private:
     SettingRows rows();
