@@ -53,8 +53,10 @@ bool isNoPlainFile(const Path& file) {
 
 }  // namespace
 
-Settings::Settings(Path file, std::ostream& console, TellPlayer tellPlayer)
-    : file_(std::move(file)), console_(console), tellPlayer_(std::move(tellPlayer)) {
+Settings::Settings(Path file, std::ostream& console, ProgressKeys holdsProgress,
+                   TellPlayer tellPlayer)
+    : file_(std::move(file)), console_(console), holdsProgress_(holdsProgress),
+      tellPlayer_(std::move(tellPlayer)) {
     connect();
 }
 
@@ -173,7 +175,17 @@ std::optional<Settings::Value> Settings::loadVar(const std::string& key) const {
 std::optional<double> Settings::loadNumber(const std::string& key) const {
     const auto value = loadVar(key);
     if (!value) return std::nullopt;
-    return numberIn(*value);
+    return numberSpelledBy(*value);
+}
+
+std::optional<double> Settings::loadProgress(const std::string& key) const {
+    const auto value = loadVar(key);
+    if (!value) return std::nullopt;
+    return progressIn(*value);
+}
+
+Overwrites Settings::keepingOf(const std::string& name, Overwrites asked) const {
+    return holdsProgress_(name) ? Overwrites::lowerNumbers : asked;
 }
 
 std::optional<Settings::Value> Settings::getVar(const std::string& key) const {

@@ -28,16 +28,23 @@ public:
     /// or that a damaged file was set aside.
     using TellPlayer = std::function<void(const std::string& title, const std::string& message)>;
 
-    Settings(Path file, std::ostream& console, TellPlayer tellPlayer = {});
+    Settings(Path file, std::ostream& console, ProgressKeys holdsProgress,
+             TellPlayer tellPlayer = {});
     ~Settings() { saveAtQuit(); }
 
     std::optional<Value> loadVar(const std::string& key) const;
 
     /// The stored number, or the one that a stored text spells.
     std::optional<double> loadNumber(const std::string& key) const;
+    /// The stored number as an unlock or a score: none where any progress would replace it.
+    std::optional<double> loadProgress(const std::string& key) const;
 
     /// Switches are stored as numbers, and only 1 is on.
     bool isOn(const std::string& key) const { return loadVar(key) == Value(1.0); }
+
+    /// A level's unlock is open at 1 or more. A win's 1 rises over anything else, so nothing that
+    /// it cannot rise over, a 2 or the text "1" say, is shut.
+    bool isUnlocked(const std::string& key) const { return loadProgress(key) >= 1.0; }
 
     /// On disk when it returns. Without a value, saves what the mirror holds for the key. Progress
     /// only rises by it.
@@ -60,6 +67,9 @@ public:
 
 private:
     void save(const std::string& key, Value value, Overwrites asked);
+    /// The rule that a value of the key keeps, when asked to keep `asked`: progress only rises,
+    /// whatever call saved it.
+    Overwrites keepingOf(const std::string& name, Overwrites asked) const;
     bool connect();
     bool setAsideStranger();
     bool startAfresh(const DatabaseError& damage);
@@ -77,6 +87,7 @@ private:
 
     Path file_;
     std::ostream& console_;
+    ProgressKeys holdsProgress_;
     TellPlayer tellPlayer_;
     std::optional<SettingsDatabase> database_;
     /// What the game knows, by stored name.

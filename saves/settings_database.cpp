@@ -11,6 +11,8 @@ namespace gullywump {
 namespace {
 
 constexpr int lockPatienceMilliseconds = 500;
+/// No unlock or score that the game saves comes near it.
+constexpr double beyondAnyProgress = 1e15;
 constexpr std::size_t journalSuffixLength = std::string_view("-journal").size();
 
 constexpr const char* createTable =
@@ -106,14 +108,14 @@ private:
 
 }  // namespace
 
-std::optional<double> numberIn(const SettingValue& value) {
+std::optional<double> numberSpelledBy(const SettingValue& value) {
     if (const auto* number = std::get_if<double>(&value)) return *number;
     return parseNumber<double>(std::get<std::string>(value));
 }
 
-Overwrites keepingOf(const std::string& name, Overwrites asked) {
-    const bool isProgress = name.starts_with("SCN_LEVEL") || name.ends_with("_HIGHSCORE");
-    return isProgress ? Overwrites::lowerNumbers : asked;
+std::optional<double> progressIn(const SettingValue& value) {
+    const auto number = numberSpelledBy(value);
+    return number && std::abs(*number) < beyondAnyProgress ? number : std::nullopt;
 }
 
 bool replaces(const SettingValue& value, Overwrites overwrites,
@@ -124,12 +126,8 @@ bool replaces(const SettingValue& value, Overwrites overwrites,
         case Overwrites::anything: return true;
         case Overwrites::nothing: return false;
         case Overwrites::lowerNumbers: {
-            const auto progress = [](const SettingValue& each) {
-                const auto number = numberIn(each);
-                return number && std::abs(*number) < beyondAnyProgress ? number : std::nullopt;
-            };
-            const auto before = progress(*stored);
-            const auto after = progress(value);
+            const auto before = progressIn(*stored);
+            const auto after = progressIn(value);
             return after && (!before || *after > *before);
         }
     }

@@ -18,7 +18,11 @@ using SettingValue = std::variant<double, std::string>;
 using SettingRows = std::map<std::string, SettingValue>;
 
 /// The number, or the one that a text spells.
-std::optional<double> numberIn(const SettingValue& value);
+std::optional<double> numberSpelledBy(const SettingValue& value);
+
+/// The number as progress, an unlock or a score: none for what spells no number, or for one so
+/// large that no progress comes near it, which is junk that any progress replaces.
+std::optional<double> progressIn(const SettingValue& value);
 
 /// How a value merges with the one that a store holds under its key. It is judged again at every
 /// write, for the store may have been changed or replaced since the game read it.
@@ -28,13 +32,9 @@ enum class Overwrites {
     lowerNumbers,  ///< Progress: the larger number wins, and any number wins over no number.
 };
 
-/// The rule that a value of the key keeps, when asked to keep `asked`: a level's unlock and a
-/// high score only ever rise, whatever call saved them.
-Overwrites keepingOf(const std::string& name, Overwrites asked);
-
-/// No unlock or score that the game saves comes near it, so a larger number is junk, which any
-/// score replaces.
-constexpr double beyondAnyProgress = 1e15;
+/// Which stored names (upper-cased) hold progress, which only rises whatever call saved it. The
+/// part of the game that makes those names tells it, so that a renamed key keeps its rule.
+using ProgressKeys = bool (*)(std::string_view name);
 
 /// Whether saving the value over what is stored changes it.
 bool replaces(const SettingValue& value, Overwrites overwrites,

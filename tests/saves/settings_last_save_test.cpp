@@ -16,7 +16,7 @@ using testing::IsEmpty;
 using Value = Settings::Value;
 
 struct LastSave : testing::Test {
-    Settings launch() { return {file, console}; }
+    Settings launch() { return {file, console, holdsProgress}; }
     std::vector<std::string> wins() const {
         return Outsider(file).run("SELECT name FROM tb_settings WHERE name LIKE 'WON%' ORDER BY 1");
     }
@@ -57,7 +57,7 @@ TEST_F(LastSave, WaitsForALockHeldWhileThePlayerWinsAndQuits) {
 
 TEST_F(LastSave, GivesUpOnALockThatIsNeverLetGoWithinAFewSecondsAndSaysSo) {
     std::optional<Settings> settings;
-    settings.emplace(file, console);
+    settings.emplace(file, console, holdsProgress);
     Outsider other(file);
     other.run("BEGIN EXCLUSIVE");
     settings->saveVar("won", 1.0);
@@ -85,7 +85,7 @@ TEST_F(LastSave, EightCopiesQuittingAtOnceKeepEveryWin) {
             close(start[1]);
             std::ostringstream quiet;
             {
-                Settings settings(file, quiet);
+                Settings settings(file, quiet, holdsProgress);
                 char go = 0;
                 (void)!write(ready[1], &go, 1);
                 (void)!read(start[0], &go, 1);
