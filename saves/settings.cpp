@@ -29,9 +29,25 @@ std::optional<SettingValue> lookUp(const SettingRows& rows, const std::string& k
     return row->second;
 }
 
-/// Merges what the game knows into the stored rows, each by its rule, and answers what the
-/// store lacks of it.
-SettingWrites mergeInto(SettingRows& stored, const SettingWrites& known) {
+}  // namespace
+
+void Settings::foldLetterCase(SettingRows& stored) const {
+    for (auto row = stored.begin(); row != stored.end();) {
+        const std::string name = upperCased(row->first);
+        if (name == row->first) {
+            ++row;
+            continue;
+        }
+        // Upper-casing only lowers bytes, so the game's own spelling has been met already.
+        const auto [kept, isNew] = stored.try_emplace(name, row->second);
+        if (!isNew && replaces(row->second, keepingOf(name, Overwrites::nothing), kept->second))
+            kept->second = row->second;
+        row = stored.erase(row);
+    }
+}
+
+SettingWrites Settings::mergeInto(SettingRows& stored, const SettingWrites& known) const {
+    foldLetterCase(stored);
     SettingWrites lacking;
     for (const auto& [name, write] : known) {
         if (!replaces(write.value, write.overwrites, lookUp(stored, name))) continue;
@@ -40,6 +56,8 @@ SettingWrites mergeInto(SettingRows& stored, const SettingWrites& known) {
     }
     return lacking;
 }
+
+namespace {
 
 /// A pipe, a socket, a folder, a device or a link to nothing: the game cannot read it, and
 /// SQLite might hang on it or write into nothing.
@@ -68,7 +86,7 @@ bool Settings::connect() {
     try {
         SettingRows stored = database_.emplace(file_).readAll();
         // A store out of reach until now, or another one under the same name, can only gain.
-        unsaved_ = mergeInto(stored, everythingKnown(true));
+        unsaved_ = mergeInto(stored, everythingKnown(OwnChoices::stand));
         rows_ = std::move(stored);
         return true;
     } catch (const DatabaseError& error) {
@@ -98,7 +116,7 @@ bool Settings::startAfresh(const DatabaseError& damage) {
     }
     SettingRows readable = SettingsDatabase::salvage(file_);
     const bool carriedAny = !readable.empty();
-    mergeInto(readable, everythingKnown(true));
+    mergeInto(readable, everythingKnown(OwnChoices::stand));
     rows_ = readable;  // Played on from memory, whatever the disk does.
 
     // The damaged file keeps its name until a fresh store holding all of it is on disk.
@@ -130,7 +148,7 @@ bool Settings::startAfresh(const DatabaseError& damage) {
     }
 }
 
-SettingWrites Settings::everythingKnown(bool savedChoicesStand) const {
+SettingWrites Settings::everythingKnown(OwnChoices ownChoices) const {
     SettingWrites known;
     for (const auto& [name, value] : rows_) {
         if (const auto unsaved = unsaved_.find(name); unsaved != unsaved_.end()) {
@@ -138,8 +156,8 @@ SettingWrites Settings::everythingKnown(bool savedChoicesStand) const {
             continue;
         }
         const auto own = ownWrites_.find(name);
-        const bool isOwn =
-            savedChoicesStand && own != ownWrites_.end() && own->second.value == value;
+        const bool isOwn = ownChoices == OwnChoices::stand && own != ownWrites_.end() &&
+                           own->second.value == value;
         known[name] =
             isOwn ? own->second : SettingWrite{value, keepingOf(name, Overwrites::nothing)};
     }
@@ -281,8 +299,8 @@ std::optional<DatabaseError> Settings::trySaving() {
 
 std::optional<DatabaseError> Settings::write() {
     try {
-        if (std::optional<SettingRows> changed = database_->begin())
-            return writeEverything(*changed);
+        database_->begin();
+        if (database_->isChangedElsewhere()) return writeEverything(database_->rows());
         SettingRows standing;
         for (const auto& [name, write] : unsaved_) {
             const auto stored = database_->read(name);
@@ -305,7 +323,7 @@ std::optional<DatabaseError> Settings::write() {
 std::optional<DatabaseError> Settings::writeEverything(SettingRows stored) {
     // Another program changed the store in place: it is merged into, as a store met anew is, but a
     // choice that this run saved before gives way to the later one.
-    for (const auto& [name, write] : mergeInto(stored, everythingKnown(false)))
+    for (const auto& [name, write] : mergeInto(stored, everythingKnown(OwnChoices::giveWay)))
         database_->put(name, write.value);
     database_->commit();
     std::erase_if(ownWrites_, [&](const auto& own) {

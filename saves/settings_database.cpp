@@ -184,12 +184,10 @@ void SettingsDatabase::create(const Path& file, const SettingRows& rows) {
 
 SettingRows SettingsDatabase::salvage(const Path& file) { return readSettingsPages(file); }
 
-std::optional<SettingRows> SettingsDatabase::begin() {
+void SettingsDatabase::begin() {
     Statement(connection_.get(), "BEGIN IMMEDIATE").step();
     try {
         versionBegun_ = dataVersion();
-        if (versionBegun_ == knownVersion_) return std::nullopt;
-        return rows();
     } catch (const DatabaseError&) {
         rollback();
         throw;

@@ -78,9 +78,13 @@ public:
     /// The rows on the pages of a damaged file that are whole, whatever else is damaged.
     static SettingRows salvage(const Path& file);
 
-    /// Begins a write transaction. Answers the whole table if another connection has changed it
-    /// since this one last read it whole or committed, and nothing if it has not.
-    std::optional<SettingRows> begin();
+    /// Begins a write transaction.
+    void begin();
+    /// Whether another connection has changed the table since this one last read it whole or
+    /// committed. Asked in a transaction.
+    bool isChangedElsewhere() const { return versionBegun_ != knownVersion_; }
+    /// The whole table, under the names as stored.
+    SettingRows rows();
     std::optional<SettingValue> read(const std::string& name);
     void put(const std::string& name, const SettingValue& value);
     void commit();
@@ -93,7 +97,6 @@ public:
     bool isMoved();
 
 private:
-    SettingRows rows();
     std::int64_t dataVersion();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;

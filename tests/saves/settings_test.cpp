@@ -75,6 +75,33 @@ TEST_F(SettingsStore, AnUnlockIsOpenExactlyWhereAWinCouldNotRaiseIt) {
     }
 }
 
+// As another program or an older version might have written them.
+TEST_F(SettingsStore, RowsWhoseKeysDifferOnlyInLetterCaseAreReadAndMergedByTheirRule) {
+    launch();
+    Outsider(file).run(
+        "INSERT INTO tb_settings VALUES ('scn_level1_2', 'N', NULL, 1), "
+        "('SCN_LEVEL1_2_HIGHSCORE', 'C', '5000', NULL), "
+        "('Scn_Level1_2_HighScore', 'C', '9000', NULL), ('PLAYMUSICOPTION', 'N', NULL, 0), "
+        "('playMusicOption', 'N', NULL, 1), ('volume', 'N', NULL, 0.5)");
+    const auto expectRead = [](const Settings& settings, double best) {
+        EXPECT_TRUE(settings.isUnlocked("SCN_LEVEL1_2"));
+        EXPECT_EQ(settings.loadNumber("scn_level1_2_highscore"), best);
+        EXPECT_FALSE(settings.isOn("playMusicOption")) << "the game's own spelling stands";
+        EXPECT_EQ(settings.loadVar("Volume"), Value(0.5));
+    };
+    {
+        Settings settings = launch();
+        expectRead(settings, 9000);
+        settings.saveBest("scn_level1_2_highscore", "7000");
+        settings.saveDefault("volume", 1.0);
+        expectRead(settings, 9000);
+        settings.saveBest("scn_level1_2_highscore", "9500");
+    }
+    expectRead(launch(), 9500);
+    EXPECT_EQ(Outsider(file).run("SELECT count(*) FROM tb_settings"), std::vector<std::string>{"6"})
+        << "no row that the player has is deleted";
+}
+
 TEST_F(SettingsStore, TheMirrorKeepsExactKeysAndReachesTheDiskOnlyWhenSaved) {
     Settings settings = launch();
     settings.setVar("Draft", 3.0);
