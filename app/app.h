@@ -3,6 +3,7 @@
 #include "app/configuration.h"
 #include "app/director.h"
 #include "app/lock_and_key.h"
+#include "app/scene_names.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
 #include "saves/settings.h"
@@ -41,6 +42,7 @@ struct App : Tracked {
     const Sound& snipSound = engine.audio.loadSound("snips.wav");
 
     Settings settings{engine.host.documentsFolder / "settings.db", engine.host.console,
+                      holdsProgress,
                       [&engine = engine](const std::string& title, const std::string& message) {
                           engine.alerts.tell(title, engine.host.withFolderTrouble(message));
                       }};

@@ -23,7 +23,7 @@ void LockAndKey::loadLockAndKey() {
         for (int level = 1; level <= levelsPerSite; ++level) {
             const std::string key = levelScene(site, level);
             if (!settings_.loadVar(key)) settings_.saveDefault(key, 0.0);
-            unlocked_[key] = settings_.isOn(key);
+            unlocked_[key] = settings_.isUnlocked(key);
         }
     }
     unlocked_[levelScene(1, 1)] = true;
@@ -31,7 +31,7 @@ void LockAndKey::loadLockAndKey() {
 
 bool LockAndKey::isUnlocked(const std::string& level) const {
     // The store may only have been read after launch, or another copy of the game got further.
-    return (unlocked_.contains(level) && unlocked_.at(level)) || settings_.isOn(level);
+    return (unlocked_.contains(level) && unlocked_.at(level)) || settings_.isUnlocked(level);
 }
 
 void LockAndKey::unlock(const std::string& level) {

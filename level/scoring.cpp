@@ -11,12 +11,10 @@ namespace {
 /// To the nearest whole number, halves upward, and never below 0.
 int bonus(double value) { return value > 0 ? static_cast<int>(std::floor(value + 0.5)) : 0; }
 
-std::string highScoreKey(const std::string& levelID) { return levelID + "_highscore"; }
-
 /// A stored value that is no score counts as missing.
 std::optional<std::int64_t> loadHighScore(const Settings& settings, const std::string& key) {
-    const auto number = settings.loadNumber(key);
-    if (!number || !(std::abs(*number) < beyondAnyProgress)) return std::nullopt;
+    const auto number = settings.loadProgress(key);
+    if (!number) return std::nullopt;
     return static_cast<std::int64_t>(*number);
 }
 

@@ -2,10 +2,21 @@
 
 #include <algorithm>
 #include <ostream>
+#include <thread>
 #include <utility>
 
 namespace gullywump {
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// As long as a player waits for a game to close. A save during play waits only a moment for
+/// another program's lock, for the game stands still meanwhile, and what it could not write goes
+/// with the next save.
+constexpr auto lastSavePatience = 5s;
+/// Between tries at quit that ended before their time, as a lock at opening the store does.
+constexpr auto lastSavePause = 20ms;
 
 std::string upperCased(std::string key) {
     std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -18,9 +29,25 @@ std::optional<SettingValue> lookUp(const SettingRows& rows, const std::string& k
     return row->second;
 }
 
-/// Merges what the game knows into the stored rows, each by its rule, and answers what the
-/// store lacks of it.
-SettingWrites mergeInto(SettingRows& stored, const SettingWrites& known) {
+}  // namespace
+
+void Settings::foldLetterCase(SettingRows& stored) const {
+    for (auto row = stored.begin(); row != stored.end();) {
+        const std::string name = upperCased(row->first);
+        if (name == row->first) {
+            ++row;
+            continue;
+        }
+        // Upper-casing only lowers bytes, so the game's own spelling has been met already.
+        const auto [kept, isNew] = stored.try_emplace(name, row->second);
+        if (!isNew && replaces(row->second, keepingOf(name, Overwrites::nothing), kept->second))
+            kept->second = row->second;
+        row = stored.erase(row);
+    }
+}
+
+SettingWrites Settings::mergeInto(SettingRows& stored, const SettingWrites& known) const {
+    foldLetterCase(stored);
     SettingWrites lacking;
     for (const auto& [name, write] : known) {
         if (!replaces(write.value, write.overwrites, lookUp(stored, name))) continue;
@@ -29,6 +56,8 @@ SettingWrites mergeInto(SettingRows& stored, const SettingWrites& known) {
     }
     return lacking;
 }
+
+namespace {
 
 /// A pipe, a socket, a folder, a device or a link to nothing: the game cannot read it, and
 /// SQLite might hang on it or write into nothing.
@@ -42,8 +71,10 @@ bool isNoPlainFile(const Path& file) {
 
 }  // namespace
 
-Settings::Settings(Path file, std::ostream& console, TellPlayer tellPlayer)
-    : file_(std::move(file)), console_(console), tellPlayer_(std::move(tellPlayer)) {
+Settings::Settings(Path file, std::ostream& console, ProgressKeys holdsProgress,
+                   TellPlayer tellPlayer)
+    : file_(std::move(file)), console_(console), holdsProgress_(holdsProgress),
+      tellPlayer_(std::move(tellPlayer)) {
     connect();
 }
 
@@ -55,7 +86,7 @@ bool Settings::connect() {
     try {
         SettingRows stored = database_.emplace(file_).readAll();
         // A store out of reach until now, or another one under the same name, can only gain.
-        unsaved_ = mergeInto(stored, everythingKnown(true));
+        unsaved_ = mergeInto(stored, everythingKnown(OwnChoices::stand));
         rows_ = std::move(stored);
         return true;
     } catch (const DatabaseError& error) {
@@ -91,7 +122,7 @@ bool Settings::startAfresh(const DatabaseError& damage) {
         return false;
     }
     const bool carriedAny = !readable.empty();
-    mergeInto(readable, everythingKnown(true));
+    mergeInto(readable, everythingKnown(OwnChoices::stand));
     rows_ = readable;  // Played on from memory, whatever the disk does.
 
     // The damaged file keeps its name until a fresh store holding all of it is on disk.
@@ -123,7 +154,7 @@ bool Settings::startAfresh(const DatabaseError& damage) {
     }
 }
 
-SettingWrites Settings::everythingKnown(bool savedChoicesStand) const {
+SettingWrites Settings::everythingKnown(OwnChoices ownChoices) const {
     SettingWrites known;
     for (const auto& [name, value] : rows_) {
         if (const auto unsaved = unsaved_.find(name); unsaved != unsaved_.end()) {
@@ -131,8 +162,8 @@ SettingWrites Settings::everythingKnown(bool savedChoicesStand) const {
             continue;
         }
         const auto own = ownWrites_.find(name);
-        const bool isOwn =
-            savedChoicesStand && own != ownWrites_.end() && own->second.value == value;
+        const bool isOwn = ownChoices == OwnChoices::stand && own != ownWrites_.end() &&
+                           own->second.value == value;
         known[name] =
             isOwn ? own->second : SettingWrite{value, keepingOf(name, Overwrites::nothing)};
     }
@@ -149,7 +180,8 @@ void Settings::tellSetAside(bool carriedAny) {
 }
 
 void Settings::warnOnce(const DatabaseError& error) {
-    if (std::exchange(isInTrouble_, true)) return;
+    lastTrouble_ = error;
+    if (isQuitting_ || std::exchange(isInTrouble_, true)) return;
     console_ << "gullywump: cannot save to " << file_.string() << " (" << error.what()
              << "); playing on from memory\n";
     if (tellPlayer_) {
@@ -167,7 +199,17 @@ std::optional<Settings::Value> Settings::loadVar(const std::string& key) const {
 std::optional<double> Settings::loadNumber(const std::string& key) const {
     const auto value = loadVar(key);
     if (!value) return std::nullopt;
-    return numberIn(*value);
+    return numberSpelledBy(*value);
+}
+
+std::optional<double> Settings::loadProgress(const std::string& key) const {
+    const auto value = loadVar(key);
+    if (!value) return std::nullopt;
+    return progressIn(*value);
+}
+
+Overwrites Settings::keepingOf(const std::string& name, Overwrites asked) const {
+    return holdsProgress_(name) ? Overwrites::lowerNumbers : asked;
 }
 
 std::optional<Settings::Value> Settings::getVar(const std::string& key) const {
@@ -215,27 +257,56 @@ void Settings::saveTogether(const std::function<void()>& saves) {
 
 void Settings::flush() {
     if (isGathering_ || unsaved_.empty()) return;
-    if (!database_ && !connect()) return;
+    if (const auto trouble = trySaving()) warnOnce(*trouble);  // All of it goes with the next save.
+}
+
+void Settings::saveAtQuit() {
+    isQuitting_ = true;
+    const auto deadline = Clock::now() + lastSavePatience;
+    std::optional<DatabaseError> trouble;
+    while (true) {
+        // A store renamed over this one, or a deletion, leaves nothing unsaved that shows it.
+        if (database_ && database_->isMoved()) database_.reset();
+        if (database_) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            database_->waitForLocks(std::max(left, 1ms));
+        }
+        trouble = trySaving();
+        if (!trouble || !trouble->isLocked || Clock::now() >= deadline) break;
+        std::this_thread::sleep_for(lastSavePause);
+    }
+    isQuitting_ = false;
+    if (!trouble) return;
+    console_ << "gullywump: cannot save to " << file_.string() << " before quitting ("
+             << trouble->what() << "); what this run has not saved is lost\n";
+}
+
+std::optional<DatabaseError> Settings::trySaving() {
+    lastTrouble_.reset();
+    const auto failed = [&] {
+        return lastTrouble_.value_or(
+            DatabaseError("it could not be opened", false, "your saved game could not be opened"));
+    };
+    if (!database_ && !connect()) return failed();
     auto trouble = write();
     if (trouble && (trouble->isMoved || trouble->isDamage)) {
         // Its name leads to another store now, or to none, which can take all that the game knows.
         const bool isConnected = trouble->isMoved ? connect() : startAfresh(*trouble);
-        if (!isConnected) return;
+        if (!isConnected) return failed();
         trouble = write();
     }
     if (!trouble) {
         isInTrouble_ = false;
-        return;
+        return std::nullopt;
     }
     if (!trouble->isPassing) database_.reset();  // The next save opens it afresh.
-    warnOnce(*trouble);                          // All that the game knows goes with the next save.
+    return trouble;
 }
 
 std::optional<DatabaseError> Settings::write() {
-    if (unsaved_.empty()) return std::nullopt;
     try {
-        if (std::optional<SettingRows> changed = database_->begin())
-            return writeEverything(*changed);
+        database_->begin();
+        if (database_->isChangedElsewhere()) return writeEverything(database_->rows());
         SettingRows standing;
         for (const auto& [name, write] : unsaved_) {
             const auto stored = database_->read(name);
@@ -258,7 +329,7 @@ std::optional<DatabaseError> Settings::write() {
 std::optional<DatabaseError> Settings::writeEverything(SettingRows stored) {
     // Another program changed the store in place: it is merged into, as a store met anew is, but a
     // choice that this run saved before gives way to the later one.
-    for (const auto& [name, write] : mergeInto(stored, everythingKnown(false)))
+    for (const auto& [name, write] : mergeInto(stored, everythingKnown(OwnChoices::giveWay)))
         database_->put(name, write.value);
     database_->commit();
     std::erase_if(ownWrites_, [&](const auto& own) {

@@ -11,7 +11,9 @@
 namespace gullywump {
 namespace {
 
-constexpr int lockPatienceMilliseconds = 100;
+constexpr int lockPatienceMilliseconds = 500;
+/// No unlock or score that the game saves comes near it.
+constexpr double beyondAnyProgress = 1e15;
 constexpr std::size_t journalSuffixLength = std::string_view("-journal").size();
 
 constexpr const char* readRows = "SELECT name, type, value_string, value_number FROM tb_settings";
@@ -55,7 +57,8 @@ int checked(sqlite3* connection, int result) {
     DatabaseError error(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
     error.isMoved = sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED;
     const int primary = result & 0xff;
-    error.isPassing = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
+    error.isLocked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    error.isPassing = error.isLocked || primary == SQLITE_FULL;
     throw error;
 }
 
@@ -103,14 +106,14 @@ private:
 
 }  // namespace
 
-std::optional<double> numberIn(const SettingValue& value) {
+std::optional<double> numberSpelledBy(const SettingValue& value) {
     if (const auto* number = std::get_if<double>(&value)) return *number;
     return parseNumber<double>(std::get<std::string>(value));
 }
 
-Overwrites keepingOf(const std::string& name, Overwrites asked) {
-    const bool isProgress = name.starts_with("SCN_LEVEL") || name.ends_with("_HIGHSCORE");
-    return isProgress ? Overwrites::lowerNumbers : asked;
+std::optional<double> progressIn(const SettingValue& value) {
+    const auto number = numberSpelledBy(value);
+    return number && std::abs(*number) < beyondAnyProgress ? number : std::nullopt;
 }
 
 bool replaces(const SettingValue& value, Overwrites overwrites,
@@ -121,12 +124,8 @@ bool replaces(const SettingValue& value, Overwrites overwrites,
         case Overwrites::anything: return true;
         case Overwrites::nothing: return false;
         case Overwrites::lowerNumbers: {
-            const auto progress = [](const SettingValue& each) {
-                const auto number = numberIn(each);
-                return number && std::abs(*number) < beyondAnyProgress ? number : std::nullopt;
-            };
-            const auto before = progress(*stored);
-            const auto after = progress(value);
+            const auto before = progressIn(*stored);
+            const auto after = progressIn(value);
             return after && (!before || *after > *before);
         }
     }
@@ -189,12 +188,10 @@ SettingRows SettingsDatabase::salvage(const Path& file) {
     }
 }
 
-std::optional<SettingRows> SettingsDatabase::begin() {
+void SettingsDatabase::begin() {
     Statement(connection_.get(), "BEGIN IMMEDIATE").step();
     try {
         versionBegun_ = dataVersion();
-        if (versionBegun_ == knownVersion_) return std::nullopt;
-        return rows();
     } catch (const DatabaseError&) {
         rollback();
         throw;
@@ -224,6 +221,17 @@ void SettingsDatabase::commit() {
 
 void SettingsDatabase::rollback() noexcept {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SettingsDatabase::waitForLocks(std::chrono::milliseconds patience) {
+    sqlite3_busy_timeout(connection_.get(), static_cast<int>(patience.count()));
+}
+
+bool SettingsDatabase::isMoved() {
+    int moved = 0;
+    // The file system that cannot tell leaves it 0, and the next write finds out.
+    sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    return moved != 0;
 }
 
 }  // namespace gullywump

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,7 +18,11 @@ using SettingValue = std::variant<double, std::string>;
 using SettingRows = std::map<std::string, SettingValue>;
 
 /// The number, or the one that a text spells.
-std::optional<double> numberIn(const SettingValue& value);
+std::optional<double> numberSpelledBy(const SettingValue& value);
+
+/// The number as progress, an unlock or a score: none for what spells no number, or for one so
+/// large that no progress comes near it, which is junk that any progress replaces.
+std::optional<double> progressIn(const SettingValue& value);
 
 /// How a value merges with the one that a store holds under its key. It is judged again at every
 /// write, for the store may have been changed or replaced since the game read it.
@@ -27,13 +32,9 @@ enum class Overwrites {
     lowerNumbers,  ///< Progress: the larger number wins, and any number wins over no number.
 };
 
-/// The rule that a value of the key keeps, when asked to keep `asked`: a level's unlock and a
-/// high score only ever rise, whatever call saved them.
-Overwrites keepingOf(const std::string& name, Overwrites asked);
-
-/// No unlock or score that the game saves comes near it, so a larger number is junk, which any
-/// score replaces.
-constexpr double beyondAnyProgress = 1e15;
+/// Which stored names (upper-cased) hold progress, which only rises whatever call saved it. The
+/// part of the game that makes those names tells it, so that a renamed key keeps its rule.
+using ProgressKeys = bool (*)(std::string_view name);
 
 /// Whether saving the value over what is stored changes it.
 bool replaces(const SettingValue& value, Overwrites overwrites,
@@ -56,6 +57,8 @@ struct DatabaseError : std::runtime_error {
     bool isMoved = false;
     /// A lock or a full disk, which passes: the connection stays good for the next try.
     bool isPassing = false;
+    /// Another connection's lock, which one that waits longer may get past.
+    bool isLocked = false;
     /// The reason, for the player: it follows "because".
     std::string inPlainWords;
 };
@@ -77,17 +80,25 @@ public:
     /// is false, and the file should be left as it is.
     static SettingRows salvage(const Path& file);
 
-    /// Begins a write transaction. Answers the whole table if another connection has changed it
-    /// since this one last read it whole or committed, and nothing if it has not.
-    std::optional<SettingRows> begin();
+    /// Begins a write transaction.
+    void begin();
+    /// Whether another connection has changed the table since this one last read it whole or
+    /// committed. Asked in a transaction.
+    bool isChangedElsewhere() const { return versionBegun_ != knownVersion_; }
+    /// The whole table, under the names as stored.
+    SettingRows rows();
     std::optional<SettingValue> read(const std::string& name);
     void put(const std::string& name, const SettingValue& value);
     void commit();
     /// Ends a transaction that failed; the store keeps what it held before it began.
     void rollback() noexcept;
 
+    /// How long from now on a step waits for another connection's lock before it fails.
+    void waitForLocks(std::chrono::milliseconds patience);
+    /// Whether the file's name leads to another file now, or to none, since it was opened.
+    bool isMoved();
+
 private:
-    SettingRows rows();
     std::int64_t dataVersion();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;

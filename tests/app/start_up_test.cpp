@@ -10,7 +10,7 @@ using Value = Settings::Value;
 
 struct StartUp : testing::Test {
     void store(const std::string& key, const Value& value) {
-        Settings(documents.path() / "settings.db", std::cerr).saveVar(key, value);
+        Settings(documents.path() / "settings.db", std::cerr, holdsProgress).saveVar(key, value);
     }
 
     const TemporaryFolder documents;

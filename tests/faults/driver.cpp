@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "app/scene_names.h"
 #include "engine/engine.h"
 #include "saves/settings.h"
 #include "services/local_outbox.h"
@@ -19,9 +20,10 @@ void claim(const std::string& what) { std::cout << what << std::endl; }
 /// together. A save is kept by the game's word unless it has told the player that it is not.
 void win(const Path& folder) {
     bool isToldNotSaved = false;
-    Settings settings(folder / storeName, std::clog, [&](const std::string& title, auto&) {
-        if (title == "Not saved") isToldNotSaved = true;
-    });
+    Settings settings(folder / storeName, std::clog, holdsProgress,
+                      [&](const std::string& title, auto&) {
+                          if (title == "Not saved") isToldNotSaved = true;
+                      });
     for (const Win& won : wins) {
         settings.saveTogether([&] {
             settings.saveBest(won.level + "_highscore", std::to_string(won.score));

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/scene_names.h"
 #include "saves/settings.h"
 #include "tests/faults/scenes.h"
 #include "tools/playtest/temporary_folder.h"
@@ -91,7 +92,7 @@ void seed(const std::string& scene, const Path& folder) {
 
 std::vector<std::string> lostProgress(const Path& folder, const std::vector<std::string>& claims) {
     std::ostringstream console;
-    const Settings fresh(folder / storeName, console);
+    const Settings fresh(folder / storeName, console, holdsProgress);
     const auto keeps = [&](const std::string& key, double least) {
         const auto number = fresh.loadNumber(key);
         return number && *number >= least;
@@ -100,7 +101,7 @@ std::vector<std::string> lostProgress(const Path& folder, const std::vector<std:
     int earlier = 0;
     int lostEarlier = 0;
     for (const auto& [key, value] : earlierProgress()) {
-        const auto number = numberIn(value);
+        const auto number = numberSpelledBy(value);
         if (!number) continue;
         ++earlier;
         if (!keeps(key, *number)) ++lostEarlier;

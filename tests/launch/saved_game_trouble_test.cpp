@@ -102,7 +102,7 @@ protected:
 TEST_P(SavedGameTrouble, NeverLosesWhatThePlayerHasWon) {
     const Trouble& trouble = GetParam();
     {
-        Settings earlier(folder.path() / "settings.db", std::cerr);
+        Settings earlier(folder.path() / "settings.db", std::cerr, holdsProgress);
         earlier.saveVar("scn_level1_2", 1.0);
         earlier.saveVar("scn_level1_2_highscore", "9000");
     }
@@ -368,16 +368,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DamagedSavedGame, KeepsItsNameWhileTheDiskIsFull) {
     const TemporaryFolder folder;
     const Path file = folder.path() / "settings.db";
-    Settings(file, std::cerr).saveVar("scn_level1_2", 1.0);
+    Settings(file, std::cerr, holdsProgress).saveVar("scn_level1_2", 1.0);
     damageTheIndex(file);
     const std::string damaged = readFile(file).value();
 
     std::vector<std::string> told;
     {
         std::optional<FullDisk> room(std::in_place);
-        Settings settings(file, std::cerr, [&](const std::string& title, const std::string&) {
-            told.push_back(title);
-        });
+        Settings settings(
+            file, std::cerr, holdsProgress,
+            [&](const std::string& title, const std::string&) { told.push_back(title); });
         EXPECT_EQ(settings.loadVar("scn_level1_2"), Settings::Value(1.0)) << "played from memory";
         EXPECT_TRUE(readFile(file) == damaged);
         EXPECT_FALSE(exists(folder.path() / "settings.db.damaged"));

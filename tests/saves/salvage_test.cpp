@@ -15,7 +15,7 @@ constexpr const char* index = "sqlite_autoindex_tb_settings_1";
 struct DamagedStore : testing::Test {
     /// One row a transaction, so that the rows lie on the pages in the order written.
     static void write(SettingsDatabase& store, const std::string& name, const SettingValue& value) {
-        std::ignore = store.begin();
+        store.begin();
         store.put(name, value);
         store.commit();
     }
@@ -344,7 +344,7 @@ struct PlayersStore : testing::Test {
         SettingsDatabase store(file);
         const auto save = [&](const std::string& name, const SettingValue& value) {
             written[name] = value;
-            std::ignore = store.begin();
+            store.begin();
             store.put(name, value);
             store.commit();
         };

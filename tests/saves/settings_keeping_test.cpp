@@ -72,7 +72,7 @@ struct StoreMeeting : TestWithParam<Meeting> {
 TEST_P(StoreMeeting, EndsWithEverythingSavedMerged) {
     const Meeting& meeting = GetParam();
     {
-        Settings earlier(place.file, std::cerr);
+        Settings earlier(place.file, std::cerr, holdsProgress);
         for (const auto& [name, value] : earlierRows) {
             earlier.saveVar(name, name.ends_with("SCREEN") || name.ends_with("SCORE")
                                       ? Settings::Value(value)
@@ -84,9 +84,9 @@ TEST_P(StoreMeeting, EndsWithEverythingSavedMerged) {
     std::vector<std::string> told;
     std::ostringstream console;
     {
-        Settings session(place.file, console, [&](const std::string& title, const std::string&) {
-            told.push_back(title);
-        });
+        Settings session(
+            place.file, console, holdsProgress,
+            [&](const std::string& title, const std::string&) { told.push_back(title); });
         session.saveVar("playVoicesOption", 0.0);
         meeting.meanwhile(place);
         session.saveVar("scn_level1_4", 1.0);
@@ -202,15 +202,45 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                 .meanwhile =
                     [](Place& place) {
-                        Settings(place.file, std::cerr).saveVar("scn_level1_3_highscore", "5000");
+                        Settings(place.file, std::cerr, holdsProgress)
+                            .saveVar("scn_level1_3_highscore", "5000");
                     },
                 .differences = {{"SCN_LEVEL1_3_HIGHSCORE", "5000"}}}),
     [](const auto& each) { return each.param.name; });
 
+// A key's rule comes from where the game makes the key, so no spelling can lose it.
+TEST(KeyRules, EveryUnlockAndHighScoreThatTheGameMakesOnlyRises) {
+    const TemporaryFolder documents;
+    const Path file = documents.path() / "settings.db";
+    std::vector<std::string> progress = {highScoreKey(practicePoolScene)};
+    for (int site = 1; site <= jobSiteCount; ++site) {
+        for (int level = 1; level <= levelsPerSite; ++level) {
+            progress.push_back(levelScene(site, level));
+            progress.push_back(highScoreKey(levelScene(site, level)));
+        }
+    }
+    const std::vector<std::string> choices = {playMusicKey, playVoicesKey, resumeKey};
+    {
+        Settings first(file, std::cerr, holdsProgress);
+        first.saveTogether([&] {
+            for (const auto& key : progress) first.saveVar(key, 2.0);
+            for (const auto& key : choices) first.saveVar(key, 2.0);
+        });
+        Settings second(file, std::cerr, holdsProgress);
+        second.saveTogether([&] {
+            for (const auto& key : progress) second.saveVar(key, 1.0);
+            for (const auto& key : choices) second.saveVar(key, 1.0);
+        });
+    }
+    const Settings next(file, std::cerr, holdsProgress);
+    for (const auto& key : progress) EXPECT_EQ(next.loadNumber(key), 2.0) << key;
+    for (const auto& key : choices) EXPECT_EQ(next.loadNumber(key), 1.0) << key;
+}
+
 /// A store of its own, and what the game says of it.
 struct TroubledStore {
     Settings launch() {
-        return {file, console,
+        return {file, console, holdsProgress,
                 [&](const std::string& title, const std::string&) { told.push_back(title); }};
     }
     std::vector<std::string> stored() const {

@@ -9,7 +9,7 @@ using testing::MatchesRegex;
 using Value = Settings::Value;
 
 struct SettingsStore : testing::Test {
-    Settings launch() { return {file, console}; }
+    Settings launch() { return {file, console, holdsProgress}; }
     std::string bytes() const { return readFile(file).value(); }
     void overwrite(const std::string& content) const { ASSERT_TRUE(replaceFile(file, content)); }
 
@@ -46,6 +46,60 @@ TEST_F(SettingsStore, ASaveIsOnDiskAtOnceUnderItsUpperCasedKey) {
     EXPECT_EQ(next.loadNumber("best"), 1200);
     EXPECT_EQ(next.loadNumber("changeling"), std::nullopt);
     EXPECT_EQ(console.str(), "");
+}
+
+// What a win's unlock cannot rise over must be open already, or the level could never be opened.
+TEST_F(SettingsStore, AnUnlockIsOpenExactlyWhereAWinCouldNotRaiseIt) {
+    const std::pair<const char*, bool> stored[] = {
+        {"'N', NULL, 1", true},      {"'N', NULL, 2", true},     {"'N', NULL, 1.5", true},
+        {"'C', '1', NULL", true},    {"'C', '2.5', NULL", true}, {"'N', NULL, 0", false},
+        {"'N', NULL, 0.5", false},   {"'N', NULL, -3", false},   {"'C', 'yes', NULL", false},
+        {"'N', NULL, 1e300", false}, {"'N', NULL, NULL", false},
+    };
+    launch();
+    for (const auto& [row, isOpen] : stored) {
+        SCOPED_TRACE(row);
+        Outsider(file).run(("DELETE FROM tb_settings; INSERT INTO tb_settings VALUES "
+                            "('SCN_LEVEL1_2', " +
+                            std::string(row) + ")")
+                               .c_str());
+        Settings settings = launch();
+        LockAndKey table(settings);
+        table.loadLockAndKey();
+        EXPECT_EQ(table.isUnlocked("scn_level1_2"), isOpen);
+        table.unlock("scn_level1_2");
+        Settings next = launch();
+        LockAndKey nextTable(next);
+        nextTable.loadLockAndKey();
+        EXPECT_TRUE(nextTable.isUnlocked("scn_level1_2"));
+    }
+}
+
+// As another program or an older version might have written them.
+TEST_F(SettingsStore, RowsWhoseKeysDifferOnlyInLetterCaseAreReadAndMergedByTheirRule) {
+    launch();
+    Outsider(file).run(
+        "INSERT INTO tb_settings VALUES ('scn_level1_2', 'N', NULL, 1), "
+        "('SCN_LEVEL1_2_HIGHSCORE', 'C', '5000', NULL), "
+        "('Scn_Level1_2_HighScore', 'C', '9000', NULL), ('PLAYMUSICOPTION', 'N', NULL, 0), "
+        "('playMusicOption', 'N', NULL, 1), ('volume', 'N', NULL, 0.5)");
+    const auto expectRead = [](const Settings& settings, double best) {
+        EXPECT_TRUE(settings.isUnlocked("SCN_LEVEL1_2"));
+        EXPECT_EQ(settings.loadNumber("scn_level1_2_highscore"), best);
+        EXPECT_FALSE(settings.isOn("playMusicOption")) << "the game's own spelling stands";
+        EXPECT_EQ(settings.loadVar("Volume"), Value(0.5));
+    };
+    {
+        Settings settings = launch();
+        expectRead(settings, 9000);
+        settings.saveBest("scn_level1_2_highscore", "7000");
+        settings.saveDefault("volume", 1.0);
+        expectRead(settings, 9000);
+        settings.saveBest("scn_level1_2_highscore", "9500");
+    }
+    expectRead(launch(), 9500);
+    EXPECT_EQ(Outsider(file).run("SELECT count(*) FROM tb_settings"), std::vector<std::string>{"6"})
+        << "no row that the player has is deleted";
 }
 
 TEST_F(SettingsStore, TheMirrorKeepsExactKeysAndReachesTheDiskOnlyWhenSaved) {

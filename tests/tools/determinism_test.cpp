@@ -45,7 +45,7 @@ TEST(TwoGames, ShareNothingAndOneOutlivesTheOther) {
     first->app().lockAndKey.unlock("scn_level4_4");
 
     EXPECT_TRUE(second.isSounding("loopingmusic.mp3"));
-    EXPECT_FALSE(second.app().settings.isOn("scn_level4_4"));
+    EXPECT_FALSE(second.app().settings.isUnlocked("scn_level4_4"));
 
     const Path firstDocuments = first->game.engine.host.documentsFolder;
     first.reset();
