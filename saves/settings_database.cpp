@@ -72,6 +72,12 @@ void checkPathLength(const Path& file) {
                         false, "the path of its folder is too long");
 }
 
+/// SQLite takes a name that begins with "file:" for an address, so a relative path is given as
+/// "./NAME", which it cannot be.
+std::string pathForSqlite(const Path& file) {
+    return file.is_relative() ? (Path(".") / file).string() : file.string();
+}
+
 class Statement {
 public:
     Statement(sqlite3* connection, const char* sql) : connection_(connection) {
@@ -137,7 +143,7 @@ bool replaces(const SettingValue& value, Overwrites overwrites,
 
 SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open(pathForSqlite(file).c_str(), &connection);
     connection_.reset(connection);
     if (result == SQLITE_CANTOPEN) checkPathLength(file);
     checked(connection, result);

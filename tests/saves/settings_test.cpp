@@ -195,6 +195,19 @@ TEST_F(SettingsStore, ALockThatPassesPutsBackNothingThatAnotherCopySavedSince) {
     EXPECT_EQ(third.loadVar("held up"), Value(1.0));
 }
 
+TEST_F(SettingsStore, ARelativeFolderNamedLikeAnAddressIsAFolder) {
+    const Path start = std::filesystem::current_path();
+    std::filesystem::current_path(documents.path());
+    const Path relative = Path("file:saves") / "settings.db";
+    Settings(relative, console).saveVar("won", 1.0);
+    const auto won = Settings(relative, console).loadVar("won");
+    std::filesystem::current_path(start);
+
+    EXPECT_EQ(won, Value(1.0));
+    EXPECT_TRUE(is_regular_file(documents.path() / relative));
+    EXPECT_EQ(console.str(), "");
+}
+
 TEST_F(SettingsStore, TheGameCanBePlayedWithNoDocumentsFolderAtAll) {
     overwrite("a file, where a folder is needed");
     TestGame game({.documents = file / "documents"});
