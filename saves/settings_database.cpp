@@ -148,6 +148,9 @@ SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqli
     if (result == SQLITE_CANTOPEN) checkPathLength(file);
     checked(connection, result);
     sqlite3_busy_timeout(connection, lockPatienceMilliseconds);
+    // A commit ends by deleting the journal, and until the folder is synced after that, a power
+    // cut brings the journal back and the next launch rolls the commit back.
+    Statement(connection, "PRAGMA synchronous = EXTRA").step();
 
     if (Statement check(connection, "PRAGMA quick_check"); check.step() && check.text(0) != "ok") {
         throw DatabaseError("it fails its integrity check", true, inPlainWords(SQLITE_CORRUPT));
