@@ -83,7 +83,13 @@ bool Settings::startAfresh(const DatabaseError& damage) {
         warnOnce(damage);
         return false;
     }
-    SettingRows readable = SettingsDatabase::salvage(file_);
+    SettingRows readable;
+    try {
+        readable = SettingsDatabase::salvage(file_);
+    } catch (const DatabaseError& unreadable) {
+        warnOnce(unreadable);  // The disk's trouble, not the file's: it is left as it is.
+        return false;
+    }
     const bool carriedAny = !readable.empty();
     mergeInto(readable, everythingKnown(true));
     rows_ = readable;  // Played on from memory, whatever the disk does.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/parse_number.h"
 #include "saves/store_pages.h"
@@ -52,9 +53,14 @@ std::string inPlainWords(int result) {
     }
 }
 
+constexpr const char* unreadable = "your saved game could not be read from the disk";
+
 int checked(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    DatabaseError error(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
+    const int extended = sqlite3_extended_errcode(connection);
+    const bool isReadError = extended == SQLITE_IOERR_READ || extended == SQLITE_IOERR_SHORT_READ;
+    DatabaseError error(sqlite3_errmsg(connection), isDamage(result),
+                        isReadError ? unreadable : inPlainWords(result));
     error.isMoved = sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED;
     const int primary = result & 0xff;
     error.isPassing = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_FULL;
@@ -76,6 +82,16 @@ void checkPathLength(const Path& file) {
 /// "./NAME", which it cannot be.
 std::string pathForSqlite(const Path& file) {
     return file.is_relative() ? (Path(".") / file).string() : file.string();
+}
+
+/// The integrity check tells a page that it could not read among the damage it finds, with the
+/// result of the read; but a read error is the disk's, not the file's.
+bool isReadFailure(const std::string& finding) {
+    if (finding.find("failed to get page") != std::string::npos) return true;
+    const std::size_t at = finding.find("error code=");
+    if (at == std::string::npos) return false;
+    const int primary = std::atoi(finding.c_str() + at + std::string_view("error code=").size());
+    return (primary & 0xff) == SQLITE_IOERR || (primary & 0xff) == SQLITE_NOMEM;
 }
 
 class Statement {
@@ -152,7 +168,14 @@ SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqli
     // cut brings the journal back and the next launch rolls the commit back.
     Statement(connection, "PRAGMA synchronous = EXTRA").step();
 
-    if (Statement check(connection, "PRAGMA quick_check"); check.step() && check.text(0) != "ok") {
+    Statement check(connection, "PRAGMA quick_check");
+    bool isSound = true;
+    while (check.step()) {
+        const std::string finding = check.text(0);
+        if (isReadFailure(finding)) throw DatabaseError(finding, false, unreadable);
+        isSound = isSound && finding == "ok";
+    }
+    if (!isSound) {
         throw DatabaseError("it fails its integrity check", true, inPlainWords(SQLITE_CORRUPT));
     }
     Statement(connection, createTable).step();

@@ -72,7 +72,8 @@ public:
     /// Makes a store at `file` that holds the rows, on disk when it returns.
     static void create(const Path& file, const SettingRows& rows);
 
-    /// The rows on the pages of a damaged file that are whole, whatever else is damaged.
+    /// The rows on the pages of a damaged file that are whole, whatever else is damaged. Throws a
+    /// DatabaseError that is no damage if the file cannot be read.
     static SettingRows salvage(const Path& file);
 
     /// Begins a write transaction. Answers the whole table if another connection has changed it

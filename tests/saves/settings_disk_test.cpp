@@ -66,5 +66,36 @@ TEST_F(StoreOnDisk, ARepairIsOnDiskWholeBeforeItTakesTheName) {
     EXPECT_EQ(launch().loadVar("scn_level1_3"), Value(1.0));
 }
 
+// A disk that resets or a network folder that times out, well again afterwards.
+TEST_F(StoreOnDisk, ReadErrorsAtLaunchAreNoDamageAndLeaveTheStoreAlone) {
+    const std::string filler(200, 'x');
+    {
+        Settings earlier = launch();
+        earlier.saveTogether([&] {
+            for (int row = 0; row < 400; ++row) earlier.saveVar(std::to_string(row), filler);
+        });
+    }
+    winTwice();
+    // From the file's header, through the check's walk of the pages, to the rows read after it.
+    for (const int skipped : {0, 3, 10, 30}) {
+        SCOPED_TRACE(skipped);
+        disk->failReads(4, skipped);
+        std::vector<std::string> told;
+        Settings settings(file, console, [&](const std::string& title, const std::string&) {
+            told.push_back(title);
+        });
+        EXPECT_GT(disk->failedReads(), 0);
+        EXPECT_THAT(told, ElementsAre("Not saved"));
+        EXPECT_THAT(console.str(), testing::HasSubstr("playing on from memory"));
+        console.str("");
+        disk->failReads(0);
+        settings.saveVar("scn_level1_4", 1.0);
+        EXPECT_EQ(settings.loadVar("scn_level1_3"), Value(1.0)) << "read once the disk is well";
+    }
+    EXPECT_THAT(names(), ElementsAre("settings.db"));
+    expectBothWins();
+    EXPECT_EQ(launch().loadVar("399"), Value(filler));
+}
+
 }  // namespace
 }  // namespace gullywump

@@ -40,6 +40,7 @@ public:
     void failReads(int count, int skipped = 0) {
         state().readsToSkip = skipped;
         state().readsToFail = count;
+        state().readsFailed = 0;
     }
     int failedReads() const { return state().readsFailed; }
 
