@@ -168,7 +168,9 @@ SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqli
     // cut brings the journal back and the next launch rolls the commit back.
     Statement(connection, "PRAGMA synchronous = EXTRA").step();
 
-    Statement check(connection, "PRAGMA quick_check");
+    // The full check, for the quick one reads no index against its table, and a save finds its
+    // row by the index: an entry leading to another row would write over that row.
+    Statement check(connection, "PRAGMA integrity_check");
     bool isSound = true;
     while (check.step()) {
         const std::string finding = check.text(0);

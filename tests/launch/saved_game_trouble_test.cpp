@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
             .setAside = {"settings.db.damaged"},
             .alert = "What could be read of it is carried into a fresh one",
             .alertTitle = "Saved game damaged",
-            .console = "settings.db is damaged \\(it fails its integrity check\\)"},
+            .console = "settings.db is damaged \\(database disk image is malformed\\)"},
         Trouble{.name = "ReplacedMidGameByASyncedCopyThatDidBetterButLacksAnUnlock",
                 .begin =
                     [](Session& session) {
