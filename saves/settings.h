@@ -62,6 +62,8 @@ public:
 private:
     void save(const std::string& key, Value value, Overwrites asked);
     bool connect();
+    /// Opens the store and merges into it what the game knows. May throw DatabaseError.
+    void openMerged();
     bool setAsideStranger();
     bool startAfresh(const DatabaseError& damage);
     SettingWrites everythingKnown(bool savedChoicesStand) const;

@@ -157,12 +157,14 @@ bool replaces(const SettingValue& value, Overwrites overwrites,
     return true;
 }
 
-SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqlite3_close) {
+SettingsDatabase::SettingsDatabase(const Path& file, const std::function<void()>& opened)
+    : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(pathForSqlite(file).c_str(), &connection);
     connection_.reset(connection);
     if (result == SQLITE_CANTOPEN) checkPathLength(file);
     checked(connection, result);
+    if (opened) opened();
     sqlite3_busy_timeout(connection, lockPatienceMilliseconds);
     // A commit ends by deleting the journal, and until the folder is synced after that, a power
     // cut brings the journal back and the next launch rolls the commit back.

@@ -5,6 +5,7 @@
 
 #include "level/scoring.h"
 #include "tests/app/custom_build.h"
+#include "tests/support/damaged_store.h"
 #include "tests/support/outsider.h"
 
 namespace gullywump {
@@ -34,18 +35,6 @@ private:
     rlimit before_{};
     void (*signal_)(int) = nullptr;
 };
-
-/// Garbles the page of the table's index, so that the file fails its integrity check while its
-/// rows can still be read.
-void damageTheIndex(const Path& file) {
-    Outsider store(file);
-    const auto indexPage =
-        std::stoul(store.run("SELECT rootpage FROM sqlite_master WHERE type = 'index'").at(0));
-    const auto pageSize = std::stoul(store.run("PRAGMA page_size").at(0));
-    std::string bytes = readFile(file).value();
-    bytes.replace((indexPage - 1) * pageSize, pageSize, pageSize, 'x');
-    ASSERT_TRUE(replaceFile(file, bytes));
-}
 
 /// Puts a named pipe where the game keeps a file.
 void makePipe(const Path& file) {

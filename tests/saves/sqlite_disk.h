@@ -44,9 +44,11 @@ public:
     }
     int failedReads() const { return state().readsFailed; }
 
-    /// Called before each write to a file whose name ends so, with the writes it had before.
-    void beforeWrite(std::string nameEnd, std::function<void(int)> call) {
-        state().writeCalled = std::move(nameEnd);
+    /// Called before each write to a file whose path ends so, or to any whose name holds `part`
+    /// with a "*" before it, with the writes it had before since this call.
+    void beforeWrite(std::string pattern, std::function<void(int)> call) {
+        state().writes.clear();
+        state().writeCalled = std::move(pattern);
         state().beforeWrite = std::move(call);
     }
 
@@ -126,8 +128,11 @@ private:
     static int write(sqlite3_file* file, const void* from, int amount, sqlite3_int64 offset) {
         State& disk = state();
         const std::string& name = of(file).name;
-        if (disk.beforeWrite && name.ends_with(disk.writeCalled))
-            disk.beforeWrite(disk.writes[name]);
+        const std::string& pattern = disk.writeCalled;
+        const bool isCalled = pattern.starts_with('*')
+                                  ? name.find(pattern.substr(1)) != std::string::npos
+                                  : name.ends_with(pattern);
+        if (disk.beforeWrite && isCalled) disk.beforeWrite(disk.writes[name]);
         ++disk.writes[name];
         ++disk.writesSinceSync[name];
         return under(file)->pMethods->xWrite(under(file), from, amount, offset);
