@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "saves/beside_store.h"
+
 namespace gullywump {
 namespace {
 
@@ -57,20 +59,6 @@ SettingWrites Settings::mergeInto(SettingRows& stored, const SettingWrites& know
     return lacking;
 }
 
-namespace {
-
-/// A pipe, a socket, a folder, a device or a link to nothing: the game cannot read it, and
-/// SQLite might hang on it or write into nothing.
-bool isNoPlainFile(const Path& file) {
-    using std::filesystem::file_type;
-    std::error_code error;
-    const file_type name = symlink_status(file, error).type();
-    if (name == file_type::not_found || name == file_type::none) return false;
-    return status(file, error).type() != file_type::regular;
-}
-
-}  // namespace
-
 Settings::Settings(Path file, std::ostream& console, ProgressKeys holdsProgress,
                    TellPlayer tellPlayer)
     : file_(std::move(file)), console_(console), holdsProgress_(holdsProgress),
@@ -83,11 +71,14 @@ bool Settings::connect() {
     std::error_code ignored;
     create_directories(file_.parent_path(), ignored);  // It may have gone while playing.
     if (isNoPlainFile(file_) && !setAsideStranger()) return false;
+    if (!clearNamesBeside(file_, console_)) {
+        warnOnce(DatabaseError("a file beside it is not a regular file, and cannot be moved aside",
+                               false, "a file beside your saved game is not one that it can use"));
+        return false;
+    }
+    removeLeftoverDrafts(file_);
     try {
-        SettingRows stored = database_.emplace(file_).readAll();
-        // A store out of reach until now, or another one under the same name, can only gain.
-        unsaved_ = mergeInto(stored, everythingKnown(OwnChoices::stand));
-        rows_ = std::move(stored);
+        openMerged();
         return true;
     } catch (const DatabaseError& error) {
         database_.reset();
@@ -95,6 +86,13 @@ bool Settings::connect() {
         warnOnce(error);
         return false;
     }
+}
+
+void Settings::openMerged() {
+    SettingRows stored = database_.emplace(file_, [&] { claimJournal(file_, console_); }).readAll();
+    // A store out of reach until now, or another one under the same name, can only gain.
+    unsaved_ = mergeInto(stored, everythingKnown(OwnChoices::stand));
+    rows_ = std::move(stored);
 }
 
 bool Settings::setAsideStranger() {
@@ -109,6 +107,7 @@ bool Settings::setAsideStranger() {
 
 bool Settings::startAfresh(const DatabaseError& damage) {
     database_.reset();
+    const std::optional<std::string> damaged = identityOf(file_);
     std::error_code error;
     if (file_size(file_, error) == 0 || error) {  // Starting afresh would not help.
         warnOnce(damage);
@@ -125,27 +124,33 @@ bool Settings::startAfresh(const DatabaseError& damage) {
     mergeInto(readable, everythingKnown(OwnChoices::stand));
     rows_ = readable;  // Played on from memory, whatever the disk does.
 
-    // The damaged file keeps its name until a fresh store holding all of it is on disk.
-    const Path draft = Path(file_) += ".fresh";
-    for (const Path& old : {draft, Path(draft) += "-journal"}) {
-        if (is_regular_file(symlink_status(old, error))) remove(old, error);  // A killed try's.
-    }
-    try {
-        SettingsDatabase::create(draft, readable);
-    } catch (const DatabaseError& trouble) {
-        remove(draft, error);
-        warnOnce(trouble);
-        return false;
-    }
-    if (!replaceKeepingAside(file_, draft, damage.what(), console_)) {
-        remove(draft, error);
+    // The damaged file keeps its name until a fresh store holding all of it is on disk. Another
+    // copy of the game may be repairing it too, so each drafts under a name of its own.
+    const std::optional<Path> draft = makeDraft(file_);
+    if (!draft) {
         warnOnce(damage);
         return false;
     }
-    tellSetAside(carriedAny);
-    unsaved_.clear();
     try {
-        rows_ = database_.emplace(file_).readAll();
+        SettingsDatabase::create(*draft, readable);
+    } catch (const DatabaseError& trouble) {
+        removeDraft(*draft);
+        warnOnce(trouble);
+        return false;
+    }
+    // A copy that mended it first has put its fresh store there, which is merged into instead.
+    const bool isMendedMeanwhile = identityOf(file_) != damaged;
+    if (isMendedMeanwhile) {
+        removeDraft(*draft);
+    } else if (replaceKeepingAside(file_, *draft, damage.what(), console_)) {
+        tellSetAside(carriedAny);
+    } else {
+        removeDraft(*draft);
+        warnOnce(damage);
+        return false;
+    }
+    try {
+        openMerged();
         return true;
     } catch (const DatabaseError& failure) {
         database_.reset();

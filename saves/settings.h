@@ -75,6 +75,8 @@ private:
     /// whatever call saved it.
     Overwrites keepingOf(const std::string& name, Overwrites asked) const;
     bool connect();
+    /// Opens the store and merges into it what the game knows. May throw DatabaseError.
+    void openMerged();
     bool setAsideStranger();
     bool startAfresh(const DatabaseError& damage);
     /// Whether the choices that this run saved stand over what a store holds, as over one met

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/parse_number.h"
 #include "saves/store_pages.h"
@@ -52,9 +53,14 @@ std::string inPlainWords(int result) {
     }
 }
 
+constexpr const char* unreadable = "your saved game could not be read from the disk";
+
 int checked(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    DatabaseError error(sqlite3_errmsg(connection), isDamage(result), inPlainWords(result));
+    const int extended = sqlite3_extended_errcode(connection);
+    const bool isReadError = extended == SQLITE_IOERR_READ || extended == SQLITE_IOERR_SHORT_READ;
+    DatabaseError error(sqlite3_errmsg(connection), isDamage(result),
+                        isReadError ? unreadable : inPlainWords(result));
     error.isMoved = sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED;
     const int primary = result & 0xff;
     error.isLocked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -71,6 +77,22 @@ void checkPathLength(const Path& file) {
     throw DatabaseError("its path is " + std::to_string(length) + " bytes long, and SQLite opens " +
                             std::to_string(most - journalSuffixLength) + " at most",
                         false, "the path of its folder is too long");
+}
+
+/// SQLite takes a name that begins with "file:" for an address, so a relative path is given as
+/// "./NAME", which it cannot be.
+std::string pathForSqlite(const Path& file) {
+    return file.is_relative() ? (Path(".") / file).string() : file.string();
+}
+
+/// The integrity check tells a page that it could not read among the damage it finds, with the
+/// result of the read; but a read error is the disk's, not the file's.
+bool isReadFailure(const std::string& finding) {
+    if (finding.find("failed to get page") != std::string::npos) return true;
+    const std::size_t at = finding.find("error code=");
+    if (at == std::string::npos) return false;
+    const int primary = std::atoi(finding.c_str() + at + std::string_view("error code=").size());
+    return (primary & 0xff) == SQLITE_IOERR || (primary & 0xff) == SQLITE_NOMEM;
 }
 
 class Statement {
@@ -132,15 +154,29 @@ bool replaces(const SettingValue& value, Overwrites overwrites,
     return true;
 }
 
-SettingsDatabase::SettingsDatabase(const Path& file) : connection_(nullptr, sqlite3_close) {
+SettingsDatabase::SettingsDatabase(const Path& file, const std::function<void()>& opened)
+    : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open(pathForSqlite(file).c_str(), &connection);
     connection_.reset(connection);
     if (result == SQLITE_CANTOPEN) checkPathLength(file);
     checked(connection, result);
+    if (opened) opened();
     sqlite3_busy_timeout(connection, lockPatienceMilliseconds);
+    // A commit ends by deleting the journal, and until the folder is synced after that, a power
+    // cut brings the journal back and the next launch rolls the commit back.
+    Statement(connection, "PRAGMA synchronous = EXTRA").step();
 
-    if (Statement check(connection, "PRAGMA quick_check"); check.step() && check.text(0) != "ok") {
+    // The full check, for the quick one reads no index against its table, and a save finds its
+    // row by the index: an entry leading to another row would write over that row.
+    Statement check(connection, "PRAGMA integrity_check");
+    bool isSound = true;
+    while (check.step()) {
+        const std::string finding = check.text(0);
+        if (isReadFailure(finding)) throw DatabaseError(finding, false, unreadable);
+        isSound = isSound && finding == "ok";
+    }
+    if (!isSound) {
         throw DatabaseError("it fails its integrity check", true, inPlainWords(SQLITE_CORRUPT));
     }
     Statement(connection, createStoreTable).step();

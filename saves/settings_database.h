@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,8 +67,9 @@ struct DatabaseError : std::runtime_error {
 /// The table `tb_settings` in an SQLite file. Every operation may throw DatabaseError.
 class SettingsDatabase {
 public:
-    /// Makes the file and the table if they are missing.
-    explicit SettingsDatabase(const Path& file);
+    /// Makes the file and the table if they are missing. `opened` is called once the file is
+    /// open, before SQLite reads it or makes a journal beside it.
+    explicit SettingsDatabase(const Path& file, const std::function<void()>& opened = {});
 
     /// From here on, `begin` tells whether another connection has changed the table.
     SettingRows readAll();

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -237,15 +238,15 @@ Child runDriver(const std::string& scene, const Path& folder, const Path& log, l
     return ran;
 }
 
-/// Each call that the layer saw, as "NAME FILE", with a draft's random name made one.
+/// Each call that the layer saw, as "NAME FILE", with the random part of a draft's name, a side
+/// file's or a repair's, made one.
 std::vector<std::string> callsIn(const Path& log) {
+    static const std::regex draft(R"(\.(new|fresh)-[0-9a-f]{8})");
     std::vector<std::string> calls;
     std::ifstream lines(log);
     for (std::string number, name, path; lines >> number >> name >> path;) {
-        std::string file = Path(path).filename().string();
-        if (const auto draft = file.find(".new-"); draft != std::string::npos)
-            file.replace(draft, std::string::npos, ".new-*");
-        calls.push_back(name + ' ' + file);
+        const std::string file = Path(path).filename().string();
+        calls.push_back(name + ' ' + std::regex_replace(file, draft, ".$1-*"));
     }
     return calls;
 }

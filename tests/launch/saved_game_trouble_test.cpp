@@ -2,6 +2,7 @@
 
 #include "level/scoring.h"
 #include "tests/app/custom_build.h"
+#include "tests/support/damaged_store.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/outsider.h"
 
@@ -11,18 +12,6 @@ namespace {
 using namespace testing;
 
 constexpr std::uintmax_t hundredGigabytes = std::uintmax_t{100} << 30;
-
-/// Garbles the page of the table's index, so that the file fails its integrity check while its
-/// rows can still be read.
-void damageTheIndex(const Path& file) {
-    Outsider store(file);
-    const auto indexPage =
-        std::stoul(store.run("SELECT rootpage FROM sqlite_master WHERE type = 'index'").at(0));
-    const auto pageSize = std::stoul(store.run("PRAGMA page_size").at(0));
-    std::string bytes = readFile(file).value();
-    bytes.replace((indexPage - 1) * pageSize, pageSize, pageSize, 'x');
-    ASSERT_TRUE(replaceFile(file, bytes));
-}
 
 /// Puts a named pipe where the game keeps a file.
 void makePipe(const Path& file) {
@@ -297,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
             .setAside = {"settings.db.damaged"},
             .alert = "What could be read of it is carried into a fresh one",
             .alertTitle = "Saved game damaged",
-            .console = "settings.db is damaged \\(it fails its integrity check\\)"},
+            .console = "settings.db is damaged \\(database disk image is malformed\\)"},
         Trouble{.name = "ReplacedMidGameByASyncedCopyThatDidBetterButLacksAnUnlock",
                 .begin =
                     [](Session& session) {

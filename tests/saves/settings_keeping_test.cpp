@@ -110,7 +110,8 @@ TEST_P(StoreMeeting, EndsWithEverythingSavedMerged) {
 
     std::vector<std::string> refuges;
     for (const auto& entry : std::filesystem::directory_iterator(place.documents)) {
-        if (entry.path().filename() != "settings.db") refuges.push_back(entry.path().filename());
+        const std::string name = entry.path().filename();
+        if (name != "settings.db" && name != "settings.db.journal-owner") refuges.push_back(name);
     }
     std::ranges::sort(refuges);
     EXPECT_EQ(refuges, meeting.setAside);

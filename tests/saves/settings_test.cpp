@@ -165,6 +165,28 @@ TEST_F(SettingsStore, EachDamagedFileIsSetAsideWholeAndTheGameStartsAfresh) {
     }
 }
 
+// The quick check reads no index against its table, and a save finds its row by the index.
+TEST_F(SettingsStore, AnIndexEntryThatLeadsToAnotherRowIsDamage) {
+    Settings earlier = launch();
+    earlier.saveVar("scn_level1_1", 1.0);
+    earlier.saveVar("playVoicesOption", 1.0);
+    const std::string won =
+        Outsider(file).run("SELECT rowid FROM tb_settings WHERE name = 'SCN_LEVEL1_1'")[0];
+    // An index record: its header's size, a text of 16 bytes, a one-byte number; then the two.
+    const std::string entry = std::string("\x03\x2d\x01") + "PLAYVOICESOPTION";
+    std::string damaged = bytes();
+    const std::size_t at = damaged.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    damaged[at + entry.size()] = static_cast<char>(std::stoi(won));
+    overwrite(damaged);
+
+    launch().saveVar("playVoicesOption", 0.0);
+    const Settings next = launch();
+    EXPECT_EQ(next.loadVar("scn_level1_1"), Value(1.0));
+    EXPECT_EQ(next.loadVar("playVoicesOption"), Value(0.0));
+    expectOneLineSaying("damaged.*settings.db.damaged");
+}
+
 TEST_F(SettingsStore, AFileLockedAtLaunchIsReadAtTheFirstSaveAfterAndNeverBuriedUnderDefaults) {
     launch().saveVar("progress", 9.0);
     Outsider other(file);
@@ -247,6 +269,19 @@ TEST_F(SettingsStore, ALockThatPassesPutsBackNothingThatAnotherCopySavedSince) {
     const Settings third = launch();
     EXPECT_EQ(third.loadVar("music"), Value(1.0));
     EXPECT_EQ(third.loadVar("held up"), Value(1.0));
+}
+
+TEST_F(SettingsStore, ARelativeFolderNamedLikeAnAddressIsAFolder) {
+    const Path start = std::filesystem::current_path();
+    std::filesystem::current_path(documents.path());
+    const Path relative = Path("file:saves") / "settings.db";
+    Settings(relative, console, holdsProgress).saveVar("won", 1.0);
+    const auto won = Settings(relative, console, holdsProgress).loadVar("won");
+    std::filesystem::current_path(start);
+
+    EXPECT_EQ(won, Value(1.0));
+    EXPECT_TRUE(is_regular_file(documents.path() / relative));
+    EXPECT_EQ(console.str(), "");
 }
 
 TEST_F(SettingsStore, TheGameCanBePlayedWithNoDocumentsFolderAtAll) {
