@@ -2,10 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
 #include <cstdlib>
 
-#include "engine/core/parse_number.h"
 #include "saves/store_pages.h"
 #include "saves/store_table.h"
 
@@ -13,8 +11,6 @@ namespace gullywump {
 namespace {
 
 constexpr int lockPatienceMilliseconds = 500;
-/// No unlock or score that the game saves comes near it.
-constexpr double beyondAnyProgress = 1e15;
 constexpr std::size_t journalSuffixLength = std::string_view("-journal").size();
 
 constexpr const char* readRows = "SELECT name, type, value_string, value_number FROM tb_settings";
@@ -127,32 +123,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<double> numberSpelledBy(const SettingValue& value) {
-    if (const auto* number = std::get_if<double>(&value)) return *number;
-    return parseNumber<double>(std::get<std::string>(value));
-}
-
-std::optional<double> progressIn(const SettingValue& value) {
-    const auto number = numberSpelledBy(value);
-    return number && std::abs(*number) < beyondAnyProgress ? number : std::nullopt;
-}
-
-bool replaces(const SettingValue& value, Overwrites overwrites,
-              const std::optional<SettingValue>& stored) {
-    if (!stored) return true;
-    if (*stored == value) return false;
-    switch (overwrites) {
-        case Overwrites::anything: return true;
-        case Overwrites::nothing: return false;
-        case Overwrites::lowerNumbers: {
-            const auto before = progressIn(*stored);
-            const auto after = progressIn(value);
-            return after && (!before || *after > *before);
-        }
-    }
-    return true;
-}
 
 SettingsDatabase::SettingsDatabase(const Path& file, const std::function<void()>& opened)
     : connection_(nullptr, sqlite3_close) {
