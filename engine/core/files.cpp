@@ -298,7 +298,7 @@ bool setAside(const Path& file, const std::string& damage, std::ostream& console
     syncFolderOf(file);
 
     console << "gullywump: " << file.string() << " is damaged (" << damage << "); it is kept as "
-            << refuge->filename().string() << " and the game starts afresh\n";
+            << refuge->filename().string() << ", and the game begins a fresh one\n";
     return true;
 }
 
