@@ -13,7 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -238,15 +237,20 @@ Child runDriver(const std::string& scene, const Path& folder, const Path& log, l
     return ran;
 }
 
-/// Each call that the layer saw, as "NAME FILE", with the random part of a draft's name, a side
-/// file's or a repair's, made one.
+/// The random part of a draft's name, a side file's or a repair's.
+constexpr std::size_t draftDigits = 8;
+
+/// Each call that the layer saw, as "NAME FILE", with the random part of a draft's name made one.
 std::vector<std::string> callsIn(const Path& log) {
-    static const std::regex draft(R"(\.(new|fresh)-[0-9a-f]{8})");
     std::vector<std::string> calls;
     std::ifstream lines(log);
     for (std::string number, name, path; lines >> number >> name >> path;) {
-        const std::string file = Path(path).filename().string();
-        calls.push_back(name + ' ' + std::regex_replace(file, draft, ".$1-*"));
+        std::string file = Path(path).filename().string();
+        for (const std::string_view mark : {".new-", ".fresh-"}) {
+            const auto draft = file.find(mark);
+            if (draft != std::string::npos) file.replace(draft + mark.size(), draftDigits, "*");
+        }
+        calls.push_back(name + ' ' + file);
     }
     return calls;
 }
