@@ -150,10 +150,28 @@ struct Span {
     bool isOnTexels;
 };
 
-/// The span of row `y` within `clip` that a picture `texelsAcross` by `texelsDown` covers, if any.
-/// `half` is the half texel that bilinear sampling takes off, to read between texel centres.
+/// The texels that a picture's samples may take something from, in texel coordinates: its opaque
+/// hull, grown by what a bilinear sample reads beyond its point (half a texel, a whole one on the
+/// diagonals) and as much again for the rounding of a walk's steps. Only its box, when `isBoxOnly`.
+OpaqueHull reachOf(const OpaqueHull& opaque, bool isBoxOnly) {
+    constexpr float margin = 1;
+    constexpr float open = farthestPainted;
+    return {.left = opaque.left - margin,
+            .right = opaque.right + margin,
+            .top = opaque.top - margin,
+            .bottom = opaque.bottom + margin,
+            .sumLow = isBoxOnly ? -open : opaque.sumLow - 2 * margin,
+            .sumHigh = isBoxOnly ? open : opaque.sumHigh + 2 * margin,
+            .differenceLow = isBoxOnly ? -open : opaque.differenceLow - 2 * margin,
+            .differenceHigh = isBoxOnly ? open : opaque.differenceHigh + 2 * margin};
+}
+
+/// The span of row `y` within `clip` that a picture `texelsAcross` by `texelsDown` covers, if any,
+/// and within that the pixels whose samples fall within `reach`, if given. `half` is the half texel
+/// that bilinear sampling takes off, to read between texel centres.
 std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& clip,
-                           int texelsAcross, int texelsDown, double half) {
+                           int texelsAcross, int texelsDown, double half,
+                           const std::optional<OpaqueHull>& reach) {
     const double centre = y + 0.5;
     const double uOffset = mapping.uY * centre + mapping.uAt;
     const double vOffset = mapping.vY * centre + mapping.vAt;
@@ -162,7 +180,19 @@ std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& c
     double end = farthestPainted;
     narrow(mapping.uX, uOffset, texelsAcross, first, end);
     narrow(mapping.vX, vOffset, texelsDown, first, end);
-    const double start = std::max<double>(first, clip.x);
+    // The walk still begins at the picture's own edge, so that its samples are the same.
+    double start = first;
+    if (reach) {
+        const auto within = [&](double slope, double offset, float low, float high) {
+            narrow(slope, offset - low, high - low, start, end);
+        };
+        within(mapping.uX, uOffset, reach->left, reach->right);
+        within(mapping.vX, vOffset, reach->top, reach->bottom);
+        within(mapping.uX + mapping.vX, uOffset + vOffset, reach->sumLow, reach->sumHigh);
+        within(mapping.uX - mapping.vX, uOffset - vOffset, reach->differenceLow,
+               reach->differenceHigh);
+    }
+    start = std::max<double>(start, clip.x);
     end = std::min<double>(end, clip.x + clip.w);
     if (start >= end) return std::nullopt;
     const double u = std::clamp(mapping.uX * (first + 0.5) + uOffset, -1.0, texelsAcross + 1.0);
@@ -339,7 +369,7 @@ void Painter::copyFrom(const SDL_Surface& other) {
 }
 
 void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
-                      Colour tint, bool isSharp) {
+                      Colour tint, bool isSharp, const OpaqueHull* opaque) {
     if (pixels.w <= 0 || pixels.h <= 0 || (blends && tint.alpha == 0)) return;
     const auto isSound = [&](float value) {
         return std::abs(value) < farthestPainted;
@@ -357,9 +387,9 @@ void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& p
     if (isUpright) {
         upright(source, static_cast<int>(place.x), static_cast<int>(place.y));
     } else if (isSharp) {
-        mapped<false>(source, place, degrees);
+        mapped<false>(source, place, degrees, blends ? opaque : nullptr);
     } else {
-        mapped<true>(source, place, degrees);
+        mapped<true>(source, place, degrees, blends ? opaque : nullptr);
     }
 }
 
@@ -375,7 +405,8 @@ void Painter::upright(const Source& source, int x, int y) {
 }
 
 template <bool isSmooth>
-void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees) {
+void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees,
+                     const OpaqueHull* opaque) {
     const TexelMapping mapping(place, Turn(degrees), source.width, source.height);
     if (mapping.isTooThin()) return;
     const int top = static_cast<int>(
@@ -387,6 +418,9 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
     const bool stepsWhole = (du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0;
     // Upright or half turned, and scaled up or not at all.
     const bool isAlongRows = dv == 0 && std::abs(du) <= 1 << 16;
+    // Along rows, every row's walk begins in the same column, and its work across is shared.
+    const std::optional<OpaqueHull> reach =
+        opaque != nullptr ? std::optional(reachOf(*opaque, isAlongRows)) : std::nullopt;
 
     // Taken in bands of rows, a stretch of each at a time, so that a turned picture read down its
     // columns finds them still in the cache.
@@ -400,7 +434,7 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
         int right = clip_.x;
         for (int y = bandTop; y < std::min(bottom, bandTop + band); ++y) {
             const auto span =
-                spanOf(mapping, y, clip_, source.width, source.height, isSmooth ? 0.5 : 0);
+                spanOf(mapping, y, clip_, source.width, source.height, isSmooth ? 0.5 : 0, reach);
             if (!span) continue;
             spans[count] = *span;
             spans[count].isOnTexels |=
