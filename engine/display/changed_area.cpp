@@ -6,12 +6,11 @@ namespace gullywump {
 namespace {
 
 /// Beyond this many rectangles, each costs the painter another pass over the frame's entries for
-/// less than it saves. A turned picture's change is a few of them.
-constexpr std::size_t mostParts = 64;
+/// less than it saves.
+constexpr std::size_t mostParts = 16;
 
 /// Two overlapping rectangles are taken as the one around both while it adds no more than this
-/// share of the smaller one's pixels; beyond, the one is cut around the other. Of the pixels that
-/// both cover, a small change beside a large one would join into much that neither holds.
+/// share of the pixels that they cover; beyond, the one is cut around the other.
 constexpr long mostAddedByJoining = 4;  // A quarter.
 
 long pixelsOf(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
@@ -86,8 +85,7 @@ void ChangedArea::join(SDL_Rect rect, bool mayCut) {
         }
         const SDL_Rect both = joined(rect, parts_[i]);
         const long covered = pixelsOf(rect) + pixelsOf(parts_[i]) - pixelsOf(overlap);
-        if (mayCut && (pixelsOf(both) - covered) * mostAddedByJoining >
-                          std::min(pixelsOf(rect), pixelsOf(parts_[i]))) {
+        if (mayCut && (pixelsOf(both) - covered) * mostAddedByJoining > covered) {
             // The pieces of it above, below, and beside the part.
             const int right = rect.x + rect.w;
             const int bottom = rect.y + rect.h;

@@ -66,16 +66,15 @@ void DrawList::carryOn() {
 }
 
 void DrawList::picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint,
-                       bool isSharp, const OpaqueHull::Slabs& shows) {
-    Command& command = commands_.emplace_back(Command{
-        .texture = texture, .place = place, .degrees = degrees, .tint = tint, .isSharp = isSharp});
-    command.slabCount = shows.count;
-    for (int i = 0; i < shows.count; ++i) {
-        const Box& slab = shows.boxes[static_cast<std::size_t>(i)];
-        const auto at = static_cast<std::size_t>(i);
-        command.slabs[at] = pixelsWithin(slab.left, slab.top, slab.right, slab.bottom);
-        SDL_UnionRect(&command.shows, &command.slabs[at], &command.shows);
-    }
+                       bool isSharp, const std::optional<Box>& shows) {
+    commands_.push_back(
+        {.texture = texture,
+         .place = place,
+         .degrees = degrees,
+         .tint = tint,
+         .isSharp = isSharp,
+         .shows = shows ? pixelsWithin(shows->left, shows->top, shows->right, shows->bottom)
+                        : SDL_Rect{}});
 }
 
 DrawList::Shape DrawList::shape(std::size_t corners, std::size_t triangleCorners) {
@@ -265,17 +264,9 @@ SDL_Rect DrawList::placeAt(std::size_t i) const {
     return places_.size() == commands_.size() ? places_[i] : placeOf(commands_[i]);
 }
 
-void DrawList::noteChange(const DrawList& list, std::size_t changed, std::size_t at,
-                          ChangedArea& area) {
-    const Command& command = list.commands_[changed];
-    const auto note = [&](const SDL_Rect& place) {
-        changes_.push_back({place, at});
-        area.add(place);
-    };
-    if (command.slabCount <= 1) return note(list.placeAt(changed));
-    for (const SDL_Rect& slab :
-         std::span(command.slabs, static_cast<std::size_t>(command.slabCount)))
-        note(slab);
+void DrawList::noteChange(const SDL_Rect& place, std::size_t at, ChangedArea& area) {
+    changes_.push_back({place, at});
+    area.add(place);
 }
 
 DrawList::Unmatched DrawList::unmatchedFrom(const DrawList& last, std::size_t theirs,
@@ -311,11 +302,11 @@ void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
             continue;
         }
         const auto [went, came] = unmatchedFrom(last, i, j);
-        for (const std::size_t end = i + went; i < end; ++i) noteChange(last, i, j, area);
-        for (const std::size_t end = j + came; j < end; ++j) noteChange(*this, j, j, area);
+        for (const std::size_t end = i + went; i < end; ++i) noteChange(last.placeAt(i), j, area);
+        for (const std::size_t end = j + came; j < end; ++j) noteChange(places_[j], j, area);
     }
-    for (; i < theirCount && !area.isWhole(); ++i) noteChange(last, i, j, area);
-    for (; j < commands_.size() && !area.isWhole(); ++j) noteChange(*this, j, j, area);
+    for (; i < theirCount && !area.isWhole(); ++i) noteChange(last.placeAt(i), j, area);
+    for (; j < commands_.size() && !area.isWhole(); ++j) noteChange(places_[j], j, area);
     if (!area.isWhole()) leaveOutHidden(area);
 }
 

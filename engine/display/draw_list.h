@@ -44,7 +44,7 @@ public:
     /// `isSharp` paints texel for pixel, for a picture that is neither turned nor scaled. `shows`
     /// bounds the pixels of it that are not wholly transparent, once placed; none where none are.
     void picture(Texture texture, const SDL_FRect& place, float degrees, Colour tint, bool isSharp,
-                 const OpaqueHull::Slabs& shows);
+                 const std::optional<Box>& shows);
 
     /// Room for a shape, which is drawn in one call with the shapes just before it. Its triangles
     /// name its own corners, from `first` on.
@@ -91,9 +91,7 @@ private:
         float degrees = 0;
         Colour tint;
         bool isSharp = false;
-        SDL_Rect shows{};                         // A picture's pixels that may change.
-        SDL_Rect slabs[OpaqueHull::mostSlabs]{};  // The same, more closely.
-        int slabCount = 0;
+        SDL_Rect shows{};  // A picture's pixels that may change.
         int firstCorner = 0;
         int cornerCount = 0;
         int firstIndex = 0;
@@ -110,9 +108,8 @@ private:
     SDL_Rect placeOf(const Command& command) const;
     /// The place of the entry at `i`, as `findChanges` worked it out, or anew.
     SDL_Rect placeAt(std::size_t i) const;
-    /// Notes a change of the entry `changed` of `list`, which is this one or the last, that came,
-    /// went or changed at `at` in this list.
-    void noteChange(const DrawList& list, std::size_t changed, std::size_t at, ChangedArea& area);
+    /// Notes a change of this list's entry at `at`, over `place`.
+    void noteChange(const SDL_Rect& place, std::size_t at, ChangedArea& area);
     /// How many of `last`'s entries from `theirs` went, and how many of this list's from `mine`
     /// came, before the two match again, where those at `theirs` and `mine` do not.
     struct Unmatched {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 
 namespace gullywump {
 namespace {
@@ -86,26 +85,23 @@ bool OpaqueHull::liesBeyond(const Box& area, Size texels, const SDL_FRect& place
     return !box || !area.touches(*box);
 }
 
-OpaqueHull::Corners OpaqueHull::cornersOnceDrawn(Size texels, const SDL_FRect& place,
-                                                 float degrees) const {
+std::optional<Box> OpaqueHull::boxOnceDrawn(Size texels, const SDL_FRect& place,
+                                            float degrees) const {
     const Placing placing(texels, place, degrees);
-    // Where any two of the octagon's sides meet, within all the bounds.
-    constexpr float slack = 1e-3F;
+    // Over the octagon's corners: where any two of its sides meet, within all the bounds.
     const auto isWithin = [&](Vec2 texel) {
+        constexpr float slack = 1e-3F;
         return texel.x >= left - slack && texel.x <= right + slack && texel.y >= top - slack &&
                texel.y <= bottom + slack && texel.x + texel.y >= sumLow - slack &&
                texel.x + texel.y <= sumHigh + slack && texel.x - texel.y >= differenceLow - slack &&
                texel.x - texel.y <= differenceHigh + slack;
     };
-    Corners corners;
+    std::optional<Box> onScreen;
     const auto take = [&](Vec2 texel) {
         if (!isWithin(texel)) return;
         const Vec2 at = placing.onScreen(texel);
-        const auto first = corners.points.begin();
-        const bool isNew = std::none_of(first, first + corners.count, [&](Vec2 other) {
-            return std::abs(other.x - at.x) < slack && std::abs(other.y - at.y) < slack;
-        });
-        if (isNew) corners.points[static_cast<std::size_t>(corners.count++)] = at;
+        const Box point{at.x, at.y, at.x, at.y};
+        onScreen = onScreen ? onScreen->joinedWith(point) : point;
     };
     for (const float x : {left, right}) {
         for (const float y :
@@ -120,63 +116,7 @@ OpaqueHull::Corners OpaqueHull::cornersOnceDrawn(Size texels, const SDL_FRect& p
         for (const float difference : {differenceLow, differenceHigh})
             take({(sum + difference) / 2, (sum - difference) / 2});
     }
-    return corners;
-}
-
-std::optional<Box> OpaqueHull::boxOnceDrawn(Size texels, const SDL_FRect& place,
-                                            float degrees) const {
-    const Corners corners = cornersOnceDrawn(texels, place, degrees);
-    if (corners.count == 0) return std::nullopt;
-    Box box{corners.points[0].x, corners.points[0].y, corners.points[0].x, corners.points[0].y};
-    for (int i = 1; i < corners.count; ++i) {
-        const Vec2 at = corners.points[static_cast<std::size_t>(i)];
-        box = box.joinedWith({at.x, at.y, at.x, at.y});
-    }
-    return box;
-}
-
-OpaqueHull::Slabs OpaqueHull::slabsOnceDrawn(Size texels, const SDL_FRect& place, float degrees,
-                                             int count) const {
-    const auto box = boxOnceDrawn(texels, place, degrees);
-    if (!box) return {};
-    const Corners corners = cornersOnceDrawn(texels, place, degrees);
-    const auto points = std::span(corners.points).first(static_cast<std::size_t>(corners.count));
-    Slabs slabs;
-    slabs.count = std::clamp(count, 1, mostSlabs);
-    const float height = box->size().height / static_cast<float>(slabs.count);
-    for (int i = 0; i < slabs.count; ++i) {
-        const float top = box->top + height * static_cast<float>(i);
-        const float bottom = i + 1 == slabs.count ? box->bottom : top + height;
-        // The octagon is the hull of its corners, so within the slab it reaches no further than
-        // its corners there and where the lines between any two of them cross the slab's edges.
-        float reachLeft = box->right;
-        float reachRight = box->left;
-        const auto reach = [&](float x) {
-            reachLeft = std::min(reachLeft, x);
-            reachRight = std::max(reachRight, x);
-        };
-        for (const Vec2 point : points) {
-            if (point.y >= top && point.y <= bottom) reach(point.x);
-        }
-        for (std::size_t a = 0; a < points.size(); ++a) {
-            for (std::size_t b = a + 1; b < points.size(); ++b) {
-                for (const float edge : {top, bottom}) {
-                    const Vec2 one = points[a];
-                    const Vec2 other = points[b];
-                    if ((one.y - edge) * (other.y - edge) > 0 || one.y == other.y) continue;
-                    reach(one.x + (other.x - one.x) * (edge - one.y) / (other.y - one.y));
-                }
-            }
-        }
-        // Rounding may have lost a reach of no width: the slab is then taken whole.
-        if (reachLeft > reachRight) {
-            reachLeft = box->left;
-            reachRight = box->right;
-        }
-        slabs.boxes[static_cast<std::size_t>(i)] = {std::max(reachLeft, box->left), top,
-                                                    std::min(reachRight, box->right), bottom};
-    }
-    return slabs;
+    return onScreen;
 }
 
 OpaqueHull opaqueHullOf(SDL_Surface& surface) {

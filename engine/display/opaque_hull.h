@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/core/geometry.h"
@@ -34,24 +33,6 @@ struct OpaqueHull {
     /// The box around the hull once the picture of `texels` is drawn over `place` and turned about
     /// its centre; none where nothing shows.
     std::optional<Box> boxOnceDrawn(Size texels, const SDL_FRect& place, float degrees) const;
-
-    /// Boxes of equal height, one below the next, that hold the hull once drawn so, each of its
-    /// rows as wide as the hull reaches within them: a turned picture's corners lie outside. None
-    /// where nothing shows.
-    static constexpr int mostSlabs = 4;
-    struct Slabs {
-        std::array<Box, mostSlabs> boxes;
-        int count = 0;
-    };
-    Slabs slabsOnceDrawn(Size texels, const SDL_FRect& place, float degrees, int count) const;
-
-private:
-    /// The corners of the hull once drawn so, each once; none where nothing shows.
-    struct Corners {
-        std::array<Vec2, 24> points;
-        int count = 0;
-    };
-    Corners cornersOnceDrawn(Size texels, const SDL_FRect& place, float degrees) const;
 };
 
 /// Only pixels of four bytes with alpha are looked at; others are opaque throughout.

@@ -50,15 +50,6 @@ SDL_FRect snapped(const SDL_FRect& place) {
 
 bool isWhole(float pixels, float wanted) { return std::abs(pixels - wanted) < 0.01F; }
 
-/// How many slabs a picture's change is taken in: a turned one's corners are cut off, if it is
-/// tall enough for a slab to leave out more than its spare pixels.
-int slabsFor(const SDL_FRect& place, float degrees) {
-    constexpr float slabHeight = 24;
-    if (degrees == 0) return 1;
-    const float reach = std::max(place.w, place.h);
-    return std::clamp(static_cast<int>(reach / slabHeight), 1, OpaqueHull::mostSlabs);
-}
-
 Box boxAround(std::span<const SDL_Vertex> corners) {
     Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x,
             corners[0].position.y};
@@ -253,8 +244,7 @@ void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixe
     if (isInFrame_ && shows.liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees)) return;
     drawing_->picture(
         {entry.texture.get(), entry.pixels.get(), entry.blends, entry.serial, &entry.opaque}, place,
-        degrees, tint, isSharp,
-        shows.slabsOnceDrawn(pixels, place, degrees, slabsFor(place, degrees)));
+        degrees, tint, isSharp, shows.boxOnceDrawn(pixels, place, degrees));
     drawnOutsideFrame();
 }
 

@@ -154,10 +154,10 @@ public:
                 const SDL_Surface& texels = *pictures_[which];
                 // None of the texels is wholly transparent.
                 const Size size{static_cast<float>(texels.w), static_cast<float>(texels.h)};
-                list.picture({nullptr, &texels, true, 1 + picture->texels}, picture->place,
-                             picture->degrees, {255, 255, 255, picture->alpha}, picture->isSharp,
-                             OpaqueHull::whole(size).slabsOnceDrawn(
-                                 size, picture->place, picture->degrees, OpaqueHull::mostSlabs));
+                list.picture(
+                    {nullptr, &texels, true, 1 + picture->texels}, picture->place, picture->degrees,
+                    {255, 255, 255, picture->alpha}, picture->isSharp,
+                    OpaqueHull::whole(size).boxOnceDrawn(size, picture->place, picture->degrees));
                 continue;
             }
             if (const auto* bar = std::get_if<Bar>(&entry)) {

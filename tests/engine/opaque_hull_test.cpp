@@ -55,8 +55,7 @@ TEST(OpaqueHull, ReachesAsFarAsASmoothFilterCarriesThePicture) {
 // A diamond of solid red in clear red, so that the filter fades only its alpha, scaled up 8 times
 // and turned: every pixel where red shows, by the slanting sides too, lies within the hull. And the
 // hull hugs it: it leaves out each pixel more than a texel from all the red, a little more than
-// the octagon's slanting sides stand off the staircase of texels that they cut across. Its slabs
-// hold the red too, and leave out corners of the box around the diamond's octagon.
+// the octagon's slanting sides stand off the staircase of texels that they cut across.
 TEST(OpaqueHull, HoldsWhatASmoothFilterShowsOfADiamondOnEveryTurn) {
     constexpr int texels = 7;
     auto picture =
@@ -95,23 +94,6 @@ TEST(OpaqueHull, HoldsWhatASmoothFilterShowsOfADiamondOnEveryTurn) {
             }
             return false;
         };
-        const auto slabs = hull.slabsOnceDrawn(size, place, degrees, OpaqueHull::mostSlabs);
-        const auto slabsOf = std::span(slabs.boxes).first(static_cast<std::size_t>(slabs.count));
-        ASSERT_EQ(slabs.count, OpaqueHull::mostSlabs);
-        const auto isInSlabs = [&](const Box& pixel) {
-            return std::ranges::any_of(slabsOf, [&](const Box& slab) {
-                return slab.left < pixel.right && slab.right > pixel.left &&
-                       slab.top < pixel.bottom && slab.bottom > pixel.top;
-            });
-        };
-        const Box box = *hull.boxOnceDrawn(size, place, degrees);
-        float slabArea = 0;
-        for (const Box& slab : slabsOf) slabArea += slab.size().width * slab.size().height;
-        // Turned by 45 degrees, the diamond is a square, and fills its box.
-        const float boxArea = box.size().width * box.size().height;
-        if (degrees != 45) {
-            EXPECT_LT(slabArea, 0.95F * boxArea);
-        }
         int shown = 0;
         for (int y = 0; y < across; ++y) {
             for (int x = 0; x < across; ++x) {
@@ -121,7 +103,6 @@ TEST(OpaqueHull, HoldsWhatASmoothFilterShowsOfADiamondOnEveryTurn) {
                 if (isRed(x, y)) {
                     ++shown;
                     ASSERT_FALSE(liesBeyond) << "red at " << x << ", " << y;
-                    ASSERT_TRUE(isInSlabs(pixel)) << "red beyond the slabs at " << x << ", " << y;
                 } else if (!isNearRed(x, y)) {
                     ASSERT_TRUE(liesBeyond) << "no red near " << x << ", " << y;
                 }
