@@ -150,28 +150,68 @@ struct Span {
     bool isOnTexels;
 };
 
-/// The texels that a picture's samples may take something from, in texel coordinates: its opaque
-/// hull, grown by what a bilinear sample reads beyond its point (half a texel, a whole one on the
-/// diagonals) and as much again for the rounding of a walk's steps. Only its box, when `isBoxOnly`.
-OpaqueHull reachOf(const OpaqueHull& opaque, bool isBoxOnly) {
-    constexpr float margin = 1;
-    constexpr float open = farthestPainted;
-    return {.left = opaque.left - margin,
-            .right = opaque.right + margin,
-            .top = opaque.top - margin,
-            .bottom = opaque.bottom + margin,
-            .sumLow = isBoxOnly ? -open : opaque.sumLow - 2 * margin,
-            .sumHigh = isBoxOnly ? open : opaque.sumHigh + 2 * margin,
-            .differenceLow = isBoxOnly ? -open : opaque.differenceLow - 2 * margin,
-            .differenceHigh = isBoxOnly ? open : opaque.differenceHigh + 2 * margin};
-}
+/// The pixels of each row whose samples may take something from a picture: those that fall within
+/// its opaque hull, grown by what a bilinear sample reads beyond its point (half a texel, a whole
+/// one on the diagonals) and as much again for the rounding of a walk's steps. Along rows, only
+/// within its box, so that every row's walk begins in the same column. Each pair of the hull's
+/// bounds is a band across the canvas, worked out once for every row.
+class Reach {
+public:
+    Reach(const TexelMapping& mapping, const OpaqueHull& opaque, bool isAlongRows) {
+        constexpr double margin = 1;
+        const auto band = [](double slope, double perRow, double at, double low, double high) {
+            return Band{slope, perRow, at, low, high, std::abs(slope) < 1e-9 ? 0 : 1 / slope};
+        };
+        const double u = mapping.uAt;
+        const double v = mapping.vAt;
+        bands_[0] = band(mapping.uX, mapping.uY, u, opaque.left - margin, opaque.right + margin);
+        bands_[1] = band(mapping.vX, mapping.vY, v, opaque.top - margin, opaque.bottom + margin);
+        count_ = 2;
+        if (isAlongRows) return;
+        bands_[2] = band(mapping.uX + mapping.vX, mapping.uY + mapping.vY, u + v,
+                         opaque.sumLow - 2 * margin, opaque.sumHigh + 2 * margin);
+        bands_[3] = band(mapping.uX - mapping.vX, mapping.uY - mapping.vY, u - v,
+                         opaque.differenceLow - 2 * margin, opaque.differenceHigh + 2 * margin);
+        count_ = 4;
+    }
+
+    /// Narrows the pixels [first, end) of the row whose centre is at `centre`, generously.
+    void narrow(double centre, double& first, double& end) const {
+        for (const Band& band : std::span(bands_, count_)) {
+            // Where slope × (x + 0.5) + offset meets each bound.
+            const double offset = band.perRow * centre + band.at;
+            if (band.inverse == 0) {
+                if (!(offset >= band.low && offset <= band.high)) end = first;
+                continue;
+            }
+            const double one = (band.low - offset) * band.inverse - 0.5;
+            const double other = (band.high - offset) * band.inverse - 0.5;
+            first = std::max(first, std::floor(std::min(one, other)));
+            end = std::min(end, std::ceil(std::max(one, other)) + 1);
+        }
+    }
+
+private:
+    /// low <= slope × (x + 0.5) + perRow × centre + at <= high.
+    struct Band {
+        double slope;
+        double perRow;
+        double at;
+        double low;
+        double high;
+        double inverse;  ///< Of the slope, or 0 where it runs along the row.
+    };
+
+    Band bands_[4];
+    std::size_t count_ = 0;
+};
 
 /// The span of row `y` within `clip` that a picture `texelsAcross` by `texelsDown` covers, if any,
-/// and within that the pixels whose samples fall within `reach`, if given. `half` is the half texel
-/// that bilinear sampling takes off, to read between texel centres.
+/// and within that the pixels that `reach` leaves, if given. `half` is the half texel that bilinear
+/// sampling takes off, to read between texel centres.
 std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& clip,
                            int texelsAcross, int texelsDown, double half,
-                           const std::optional<OpaqueHull>& reach) {
+                           const std::optional<Reach>& reach) {
     const double centre = y + 0.5;
     const double uOffset = mapping.uY * centre + mapping.uAt;
     const double vOffset = mapping.vY * centre + mapping.vAt;
@@ -182,16 +222,7 @@ std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& c
     narrow(mapping.vX, vOffset, texelsDown, first, end);
     // The walk still begins at the picture's own edge, so that its samples are the same.
     double start = first;
-    if (reach) {
-        const auto within = [&](double slope, double offset, float low, float high) {
-            narrow(slope, offset - low, high - low, start, end);
-        };
-        within(mapping.uX, uOffset, reach->left, reach->right);
-        within(mapping.vX, vOffset, reach->top, reach->bottom);
-        within(mapping.uX + mapping.vX, uOffset + vOffset, reach->sumLow, reach->sumHigh);
-        within(mapping.uX - mapping.vX, uOffset - vOffset, reach->differenceLow,
-               reach->differenceHigh);
-    }
+    if (reach) reach->narrow(centre, start, end);
     start = std::max<double>(start, clip.x);
     end = std::min<double>(end, clip.x + clip.w);
     if (start >= end) return std::nullopt;
@@ -418,9 +449,8 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
     const bool stepsWhole = (du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0;
     // Upright or half turned, and scaled up or not at all.
     const bool isAlongRows = dv == 0 && std::abs(du) <= 1 << 16;
-    // Along rows, every row's walk begins in the same column, and its work across is shared.
-    const std::optional<OpaqueHull> reach =
-        opaque != nullptr ? std::optional(reachOf(*opaque, isAlongRows)) : std::nullopt;
+    const std::optional<Reach> reach =
+        opaque != nullptr ? std::optional(Reach(mapping, *opaque, isAlongRows)) : std::nullopt;
 
     // Taken in bands of rows, a stretch of each at a time, so that a turned picture read down its
     // columns finds them still in the cache.
