@@ -152,7 +152,7 @@ void DrawList::paint(Painter& target, const Command& command) const {
                                      static_cast<std::size_t>(command.indexCount)});
     } else {
         target.picture(*command.texture.pixels, command.texture.blends, command.place,
-                       command.degrees, command.tint, command.isSharp);
+                       command.degrees, command.tint, command.isSharp, command.texture.opaque);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/display/colour.h"
+#include "engine/display/opaque_hull.h"
 #include "engine/host/sdl.h"
 
 namespace gullywump {
@@ -26,6 +27,8 @@ public:
         const SDL_Surface* pixels = nullptr;
         bool blends = true;  ///< False for pixels that have no alpha.
         long serial = 0;
+        /// Around the pixels that are not wholly transparent, if known.
+        const OpaqueHull* opaque = nullptr;
 
         friend bool operator==(const Texture&, const Texture&) = default;
     };

@@ -152,10 +152,68 @@ struct Span {
     bool isOnTexels;
 };
 
-/// The span of row `y` within `clip` that a picture `texelsAcross` by `texelsDown` covers, if any.
-/// `half` is the half texel that bilinear sampling takes off, to read between texel centres.
+/// The pixels of each row whose samples may take something from a picture: those that fall within
+/// its opaque hull, grown by what a bilinear sample reads beyond its point (half a texel, a whole
+/// one on the diagonals) and as much again for the rounding of a walk's steps. Along rows, only
+/// within its box, so that every row's walk begins in the same column. Each pair of the hull's
+/// bounds is a band across the canvas, worked out once for every row.
+class Reach {
+public:
+    Reach(const TexelMapping& mapping, const OpaqueHull& opaque, bool isAlongRows) {
+        constexpr double margin = 1;
+        const auto band = [](double slope, double perRow, double at, double low, double high) {
+            return Band{slope, perRow, at, low, high, std::abs(slope) < 1e-9 ? 0 : 1 / slope};
+        };
+        const double u = mapping.uAt;
+        const double v = mapping.vAt;
+        bands_[0] = band(mapping.uX, mapping.uY, u, opaque.left - margin, opaque.right + margin);
+        bands_[1] = band(mapping.vX, mapping.vY, v, opaque.top - margin, opaque.bottom + margin);
+        count_ = 2;
+        if (isAlongRows) return;
+        bands_[2] = band(mapping.uX + mapping.vX, mapping.uY + mapping.vY, u + v,
+                         opaque.sumLow - 2 * margin, opaque.sumHigh + 2 * margin);
+        bands_[3] = band(mapping.uX - mapping.vX, mapping.uY - mapping.vY, u - v,
+                         opaque.differenceLow - 2 * margin, opaque.differenceHigh + 2 * margin);
+        count_ = 4;
+    }
+
+    /// Narrows the pixels [first, end) of the row whose centre is at `centre`, generously.
+    void narrow(double centre, double& first, double& end) const {
+        for (const Band& band : std::span(bands_, count_)) {
+            // Where slope × (x + 0.5) + offset meets each bound.
+            const double offset = band.perRow * centre + band.at;
+            if (band.inverse == 0) {
+                if (!(offset >= band.low && offset <= band.high)) end = first;
+                continue;
+            }
+            const double one = (band.low - offset) * band.inverse - 0.5;
+            const double other = (band.high - offset) * band.inverse - 0.5;
+            first = std::max(first, std::floor(std::min(one, other)));
+            end = std::min(end, std::ceil(std::max(one, other)) + 1);
+        }
+    }
+
+private:
+    /// low <= slope × (x + 0.5) + perRow × centre + at <= high.
+    struct Band {
+        double slope;
+        double perRow;
+        double at;
+        double low;
+        double high;
+        double inverse;  ///< Of the slope, or 0 where it runs along the row.
+    };
+
+    Band bands_[4];
+    std::size_t count_ = 0;
+};
+
+/// The span of row `y` within `clip` that a picture `texelsAcross` by `texelsDown` covers, if any,
+/// and within that the pixels that `reach` leaves, if given. `half` is the half texel that bilinear
+/// sampling takes off, to read between texel centres.
 std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& clip,
-                           int texelsAcross, int texelsDown, double half) {
+                           int texelsAcross, int texelsDown, double half,
+                           const std::optional<Reach>& reach) {
     const double centre = y + 0.5;
     const double uOffset = mapping.uY * centre + mapping.uAt;
     const double vOffset = mapping.vY * centre + mapping.vAt;
@@ -164,7 +222,10 @@ std::optional<Span> spanOf(const TexelMapping& mapping, int y, const SDL_Rect& c
     double end = farthestPainted;
     narrow(mapping.uX, uOffset, texelsAcross, first, end);
     narrow(mapping.vX, vOffset, texelsDown, first, end);
-    const double start = std::max<double>(first, clip.x);
+    // The walk still begins at the picture's own edge, so that its samples are the same.
+    double start = first;
+    if (reach) reach->narrow(centre, start, end);
+    start = std::max<double>(start, clip.x);
     end = std::min<double>(end, clip.x + clip.w);
     if (start >= end) return std::nullopt;
     const double u = std::clamp(mapping.uX * (first + 0.5) + uOffset, -1.0, texelsAcross + 1.0);
@@ -341,7 +402,7 @@ void Painter::copyFrom(const SDL_Surface& other) {
 }
 
 void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
-                      Colour tint, bool isSharp) {
+                      Colour tint, bool isSharp, const OpaqueHull* opaque) {
     if (pixels.w <= 0 || pixels.h <= 0 || (blends && tint.alpha == 0)) return;
     const auto isSound = [&](float value) {
         return std::abs(value) < farthestPainted;
@@ -359,9 +420,9 @@ void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& p
     if (isUpright) {
         upright(source, static_cast<int>(place.x), static_cast<int>(place.y));
     } else if (isSharp) {
-        mapped<false>(source, place, degrees);
+        mapped<false>(source, place, degrees, blends ? opaque : nullptr);
     } else {
-        mapped<true>(source, place, degrees);
+        mapped<true>(source, place, degrees, blends ? opaque : nullptr);
     }
 }
 
@@ -377,7 +438,8 @@ void Painter::upright(const Source& source, int x, int y) {
 }
 
 template <bool isSmooth>
-void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees) {
+void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees,
+                     const OpaqueHull* opaque) {
     const TexelMapping mapping(place, Turn(degrees), source.width, source.height);
     if (mapping.isTooThin()) return;
     const int top = static_cast<int>(
@@ -389,6 +451,8 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
     const bool stepsWhole = (du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0;
     // Upright or half turned, and scaled up or not at all.
     const bool isAlongRows = dv == 0 && std::abs(du) <= 1 << 16;
+    const std::optional<Reach> reach =
+        opaque != nullptr ? std::optional(Reach(mapping, *opaque, isAlongRows)) : std::nullopt;
 
     // Taken in bands of rows, a stretch of each at a time, so that a turned picture read down its
     // columns finds them still in the cache.
@@ -402,7 +466,7 @@ void Painter::mapped(const Source& source, const SDL_FRect& place, float degrees
         int right = clip_.x;
         for (int y = bandTop; y < std::min(bottom, bandTop + band); ++y) {
             const auto span =
-                spanOf(mapping, y, clip_, source.width, source.height, isSmooth ? 0.5 : 0);
+                spanOf(mapping, y, clip_, source.width, source.height, isSmooth ? 0.5 : 0, reach);
             if (!span) continue;
             spans[count] = *span;
             spans[count].isOnTexels |=

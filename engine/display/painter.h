@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/colour.h"
+#include "engine/display/opaque_hull.h"
 #include "engine/host/sdl.h"
 
 namespace gullywump {
@@ -49,9 +50,11 @@ public:
     /// sampling, and then `place` is on whole pixels, texel for pixel, and degrees is 0 (fast
     /// path: a row copy or row blend); otherwise bilinear sampling with clamp to edge, as GL does,
     /// and `place` may be fractional, scaled and turned (degrees clockwise on screen, about the
-    /// centre of `place`).
+    /// centre of `place`). `opaque`, if given, holds every texel that is not wholly transparent:
+    /// pixels that could only sample beyond it are left as they are, which is what blending
+    /// nothing over them would make of them.
     void picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
-                 Colour tint, bool isSharp);
+                 Colour tint, bool isSharp, const OpaqueHull* opaque = nullptr);
 
     /// Like SDL_RenderGeometry(renderer, nullptr, corners, n, indices, m) with the draw blend mode
     /// SDL_BLENDMODE_BLEND: each triangle filled with its corners' colours interpolated across it.
@@ -62,7 +65,8 @@ private:
 
     void upright(const Source& source, int x, int y);
     template <bool isSmooth>
-    void mapped(const Source& source, const SDL_FRect& place, float degrees);
+    void mapped(const Source& source, const SDL_FRect& place, float degrees,
+                const OpaqueHull* opaque);
     void triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
 
     std::uint32_t* row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }

@@ -242,8 +242,9 @@ void Renderer::drawTexture(const auto& entry, Size size, const Transform& toPixe
     if (isSoftware_ || isSharp) place = snapped(place);
     const OpaqueHull shows = isSharp ? entry.opaque : entry.opaque.smoothed(pixels);
     if (isInFrame_ && shows.liesBeyond(seen_.grownBy(reachOfEdges), pixels, place, degrees)) return;
-    drawing_->picture({entry.texture.get(), entry.pixels.get(), entry.blends, entry.serial}, place,
-                      degrees, tint, isSharp, shows.boxOnceDrawn(pixels, place, degrees));
+    drawing_->picture(
+        {entry.texture.get(), entry.pixels.get(), entry.blends, entry.serial, &entry.opaque}, place,
+        degrees, tint, isSharp, shows.boxOnceDrawn(pixels, place, degrees));
     drawnOutsideFrame();
 }
 

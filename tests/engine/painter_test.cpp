@@ -395,6 +395,43 @@ TEST(Painter, ScaledAndTurnedPicturesAreSampledBilinearly) {
     expectBilinear(*picture, placings, false, 2);
 }
 
+TEST(Painter, PixelsBeyondAPicturesOpaqueHullAreLeftAsBlendingNothingLeavesThem) {
+    // A diamond of many opacities, its edge solid, in a clear margin; painted over a pattern with
+    // its hull and without, at whole and fractional places, scaled either way, upright, half and
+    // quarter turned and turned a little, tinted: every pixel alike.
+    auto picture = pattern(30, 24, true);
+    for (int y = 0; y < picture->h; ++y) {
+        for (int x = 0; x < picture->w; ++x) {
+            const int distance = std::abs(2 * x - 29) + std::abs(2 * y - 23);
+            std::uint32_t& texel = at(*picture, x, y);
+            if (distance > 22) texel &= 0x00FFFFFF;
+            if (distance == 22) texel |= 0xFF000000;
+        }
+    }
+    const OpaqueHull hull = opaqueHullOf(*picture);
+    ASSERT_GT(hull.left, 0);
+    const Placed placings[] = {
+        {{3.4F, 2.7F, 61.3F, 46.6F}, 0},
+        {{5.1F, 4.3F, 13.2F, 11.1F}, 0},
+        {{6.6F, 3.2F, 49.7F, 43.1F}, 180},
+        {{9.3F, 6.1F, 50.4F, 35.9F}, 23},
+        {{8.8F, 7.4F, 37.2F, 32.6F}, -130},
+        {{10, 6, 60, 48}, 90},
+        {{2, 3, 30, 24}, 41},
+    };
+    for (const auto& [place, degrees] : placings) {
+        SCOPED_TRACE(testing::Message() << "at " << place.x << ", " << place.y << ", width "
+                                        << place.w << ", turned " << degrees);
+        for (const Colour tint : {white, Colour{200, 120, 255, 140}}) {
+            const auto bare = pattern(72, 64, false);
+            const auto bounded = pattern(72, 64, false);
+            Painter(*bare).picture(*picture, true, place, degrees, tint, false);
+            Painter(*bounded).picture(*picture, true, place, degrees, tint, false, &hull);
+            ASSERT_TRUE(near(*bounded, *bare, 0));
+        }
+    }
+}
+
 TEST(Painter, SamplesThatFallOnWholeWeightsAreMixedExactly) {
     // Black beside white across (red), down (green) and both ways (blue), so that a weight off by
     // one 256th moves a colour. Scaled by a power of two and placed on 256ths of a pixel, every
