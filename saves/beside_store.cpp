@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::array sqliteSuffixes = {"-journal", "-wal", "-shm"};
 
-/// Far beyond the moments that a live repair takes to write its draft and rename it.
-constexpr auto draftLifetime = std::chrono::hours(1);
-
 /// What an identity takes, and more.
 constexpr std::size_t mostRecordBytes = 256;
 
@@ -37,7 +34,7 @@ bool isLeftOver(const std::filesystem::directory_entry& entry) {
     std::error_code error;
     if (!is_regular_file(entry.symlink_status(error))) return false;
     const auto written = entry.last_write_time(error);
-    return !error && std::filesystem::file_time_type::clock::now() - written > draftLifetime;
+    return !error && std::filesystem::file_time_type::clock::now() - written > draftsLiveAtMost;
 }
 
 }  // namespace

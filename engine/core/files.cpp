@@ -163,11 +163,6 @@ bool isDraftOf(std::string_view draft, std::string_view name) {
     return draft.size() == draftDigits && draft.find_first_not_of("0123456789abcdef") == draft.npos;
 }
 
-/// A live draft is written, synced and renamed within seconds, even on a slow network folder; one
-/// untouched for this long was left by a run that was killed or lost its power. Should a writer
-/// be slower still, its draft's loss only fails that write, which says so.
-constexpr auto draftsLiveAtMost = std::chrono::minutes(10);
-
 /// Removes the file's drafts that runs which have ended left behind.
 void removeLeftDrafts(const Path& file) {
     const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -8,6 +9,11 @@
 #include <string_view>
 
 namespace gullywump {
+
+/// A live draft is written, synced and renamed within seconds, even on a slow network folder; one
+/// untouched for this long was left by a run that was killed or lost its power. Should a writer
+/// be slower still, its draft's loss only fails that write, which says so.
+constexpr auto draftsLiveAtMost = std::chrono::minutes(10);
 
 using Path = std::filesystem::path;
 
