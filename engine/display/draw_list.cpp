@@ -189,10 +189,15 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
         // The part's commands before its first change are the last frame's, and so are the
         // pixels that they paint within it.
         std::size_t unchanged = 0;
+        std::size_t inLayer = 0;  // Of those, the ones that the layer holds.
         std::size_t kept = 0;
         if (beneath != nullptr) {
             const std::size_t firstChange = firstChangeWithin(part);
-            for (std::size_t i = 0; i < firstChange; ++i) unchanged += touches(i) ? 1 : 0;
+            for (std::size_t i = 0; i < firstChange; ++i) {
+                if (!touches(i)) continue;
+                ++unchanged;
+                if (i < layered) ++inLayer;
+            }
             kept = beneath->depthOf(part);
             if (kept > unchanged || (kept > 0 && !beneath->restore(part, target))) {
                 beneath->forget(part);
@@ -205,8 +210,9 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
             target.fill(backdrop_);
         }
         std::size_t depth = 0;  // Of the part's commands, those painted or kept.
+        // Kept only if deeper than what is kept already, or the layer.
         const auto keepDeeper = [&] {
-            if (beneath != nullptr && depth == unchanged && unchanged > kept)
+            if (beneath != nullptr && depth == unchanged && unchanged > std::max(kept, inLayer))
                 beneath->keep(part, unchanged, target);
         };
         for (std::size_t i = 0; i < commands_.size(); ++i) {

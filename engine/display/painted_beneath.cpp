@@ -11,6 +11,11 @@ namespace {
 /// for parts that do not come again stays small.
 constexpr std::size_t mostPixelsSpare = 256 * 1024;
 
+bool isAmong(std::span<const SDL_Rect> parts, const SDL_Rect& part) {
+    return std::ranges::any_of(parts,
+                               [&](const SDL_Rect& each) { return SDL_RectEquals(&each, &part); });
+}
+
 void release(std::vector<std::uint32_t>& pixels) {
     if (pixels.capacity() > mostPixelsSpare) std::vector<std::uint32_t>().swap(pixels);
 }
@@ -64,10 +69,10 @@ void PaintedBeneath::forgetLayer() {
 }
 
 void PaintedBeneath::keepOnly(std::span<const SDL_Rect> parts) {
+    std::swap(parts_, lastParts_);
+    parts_.assign(parts.begin(), parts.end());
     for (Kept& each : kept_) {
-        const bool isRepainted = std::ranges::any_of(
-            parts, [&](const SDL_Rect& part) { return SDL_RectEquals(&part, &each.part); });
-        if (!isRepainted && each.depth > 0) {
+        if (!isAmong(parts, each.part) && each.depth > 0) {
             each.depth = 0;
             release(each.pixels);
         }
@@ -76,6 +81,7 @@ void PaintedBeneath::keepOnly(std::span<const SDL_Rect> parts) {
 
 void PaintedBeneath::forgetAll() {
     keepOnly({});
+    lastParts_.clear();
     forgetLayer();
 }
 
@@ -98,7 +104,7 @@ bool PaintedBeneath::restore(const SDL_Rect& part, Painter& painter) const {
 
 void PaintedBeneath::keep(const SDL_Rect& part, std::size_t depth, const Painter& painter) {
     forget(part);
-    if (depth == 0) return;
+    if (depth == 0 || !isAmong(lastParts_, part)) return;
     auto room = std::ranges::find_if(kept_, [](const Kept& each) { return each.depth == 0; });
     if (room == kept_.end()) room = kept_.emplace(kept_.end());
     room->part = part;

@@ -31,7 +31,8 @@ public:
     void restoreLayer(Painter& painter) const;
 
     /// Forgets the parts other than these, which the next frame repaints: a part that it leaves
-    /// out may change beneath what it keeps.
+    /// out may change beneath what it keeps. Only those that the last frame repainted too are
+    /// then kept, as a part that moves each frame would never be painted back.
     void keepOnly(std::span<const SDL_Rect> parts);
     void forgetAll();
 
@@ -40,7 +41,8 @@ public:
     /// Paints the part's kept pixels back, within the clip of `painter`, which must be the part
     /// as it was when they were kept. False if it cannot.
     [[nodiscard]] bool restore(const SDL_Rect& part, Painter& painter) const;
-    /// Keeps what `painter` shows of the part, its first `depth` entries painted.
+    /// Keeps what `painter` shows of the part, its first `depth` entries painted, if the part
+    /// came again.
     void keep(const SDL_Rect& part, std::size_t depth, const Painter& painter);
     void forget(const SDL_Rect& part);
 
@@ -57,6 +59,9 @@ private:
 
     /// A changed area has a few parts, and each keeps its pixels' room for when it comes again.
     std::vector<Kept> kept_;
+    /// The parts repainted in this frame, and in the last.
+    std::vector<SDL_Rect> parts_;
+    std::vector<SDL_Rect> lastParts_;
 
     SdlPointer<SDL_Surface> layer_;
     std::size_t layerDepth_ = 0;

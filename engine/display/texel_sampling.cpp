@@ -113,13 +113,6 @@ PER_PIXEL void bilinearTwo(const Picture& picture, std::int64_t u, std::int64_t 
     const Pair upperOther = widen(other);
     const Pair lowerOne = widen(one + below);
     const Pair lowerOther = widen(other + below);
-    if (picture.blends) {
-        const Pair seen = upperOne | upperOther | lowerOne | lowerOther;
-        if ((seen[3] | seen[7]) == 0) {
-            two[0] = two[1] = 0;  // Clear all round, as in `bilinear`.
-            return;
-        }
-    }
     const Pair up = 256 - down;
     const Pair lefts =
         (firsts(upperOne, upperOther) * up + firsts(lowerOne, lowerOther) * down + 128) >> 8;
