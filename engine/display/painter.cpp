@@ -2,6 +2,7 @@
 
 #include "engine/display/pixel_pairs.h"
 #include "engine/display/texel_sampling.h"
+#include "engine/display/wide_lanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,12 @@ constexpr std::uint32_t opaque = 0xFF000000;
 /// and another without (on 32-bit x86), and is copied once so that no store makes it read again.
 template <bool blends, bool isTinted>
 void paintRun(const std::uint32_t* from, std::uint32_t* to, int count, const Pair& tinting) {
+    int i = 0;
+    if constexpr (blends) {
+        std::uint16_t lanes[8];
+        std::memcpy(lanes, &tinting, sizeof lanes);
+        i = blendInEights(from, to, count, isTinted, lanes);
+    }
     const Pair tint = tinting;
     const auto two = [&](const std::uint32_t* source, std::uint32_t* target) {
         Pair colour = widen(source);
@@ -34,7 +41,6 @@ void paintRun(const std::uint32_t* from, std::uint32_t* to, int count, const Pai
         store(colour, target);
     };
     constexpr int run = 8;
-    int i = 0;
     for (; i + run <= count; i += run) {
         if constexpr (blends) {
             std::uint32_t seen = 0;

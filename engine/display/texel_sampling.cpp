@@ -1,6 +1,7 @@
 #include "engine/display/texel_sampling.h"
 
 #include "engine/display/pixel_pairs.h"
+#include "engine/display/wide_lanes.h"
 
 namespace gullywump::painting {
 namespace {
@@ -139,15 +140,18 @@ void sampleBilinearOf(const Picture& picture, const Walk& along, std::uint32_t* 
     if constexpr (isWide) {
         const auto [head, tail] =
             clampOutside(along, highU, highV, picture.lastU, picture.lastV, takeEdge);
-        std::int64_t u = along.u + head * along.du;
-        std::int64_t v = along.v + head * along.dv;
+        const int wide =
+            sampleBilinearInFours(picture, along.u + head * along.du, along.v + head * along.dv,
+                                  along.du, along.dv, tail - head, samples + head);
+        std::int64_t u = along.u + (head + wide) * along.du;
+        std::int64_t v = along.v + (head + wide) * along.dv;
         // The weights, bits 8 to 15 of u and v, stepped in 16-bit lanes, where a carry out of
         // them is lost as it should be.
         Pair acrossBits = eachOf(u, u + along.du);
         Pair downBits = eachOf(v, v + along.dv);
         const Pair acrossStep = eachOf(2 * along.du, 2 * along.du);
         const Pair downStep = eachOf(2 * along.dv, 2 * along.dv);
-        int i = head;
+        int i = head + wide;
         for (; i + 2 <= tail; i += 2, u += 2 * along.du, v += 2 * along.dv) {
             bilinearTwo(picture, u, v, u + along.du, v + along.dv, acrossBits >> 8, downBits >> 8,
                         samples + i);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/display/texel_sampling.h"
+
+// The painter's busiest steps, four or eight pixels at a time where the processor has AVX2's wider
+// lanes: the same sums as the two at a time of the rest, so the same colours.
+
+namespace gullywump::painting {
+
+/// `sampleBilinear`'s samples for the first pixels of a walk from (u, v), 16.16, by (du, dv) a
+/// pixel, all of whose samples mix four texels within a picture more than a texel wide: a
+/// multiple of four of the first `count`, as many as it can, into `samples`. How many it sampled:
+/// none where the processor lacks the lanes, or they are not allowed.
+int sampleBilinearInFours(const Picture& picture, std::int64_t u, std::int64_t v, std::int64_t du,
+                          std::int64_t dv, int count, std::uint32_t* samples);
+
+/// `paintRun`'s blend, tinted first or not, of the first pixels of `from` over those of `to`: a
+/// multiple of eight of the first `count`, as many as it can, or none as above. `tint` holds the
+/// colour and alpha mod, blue, green, red and alpha, twice.
+int blendInEights(const std::uint32_t* from, std::uint32_t* to, int count, bool isTinted,
+                  const std::uint16_t* tint);
+
+/// Whether the processor has the wider lanes.
+bool hasWideLanes();
+
+/// Whether the wider lanes may be used, where there are any: true at first. A test turns them off
+/// to compare the pixels that each way paints.
+void allowWideLanes(bool isAllowed);
+
+}  // namespace gullywump::painting
