@@ -20,6 +20,11 @@ bool isWideAllowed = true;
     return _mm256_setr_epi16(a, a, a, a, a, a, a, a, b, b, b, b, b, b, b, b);
 }
 
+/// The two texels from `left` on, in the low 64 bits. No lambda: it would not take the target.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128i two(const std::uint32_t* left) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(left));
+}
+
 /// `bilinearTwo`'s sums for the pixels at texel points `one` and `other`, in the lanes of `along`
 /// and `down`'s weights: each pixel's colour, twice, in its half of the lanes.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixTwo(
@@ -27,9 +32,6 @@ bool isWideAllowed = true;
     std::int64_t otherV, __m256i across, __m256i down) {
     const std::uint32_t* one = picture.row(static_cast<int>(oneV >> 16)) + (oneU >> 16);
     const std::uint32_t* other = picture.row(static_cast<int>(otherV >> 16)) + (otherU >> 16);
-    const auto two = [](const std::uint32_t* left) {
-        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(left));
-    };
     // Each pixel's left texel in four lanes, then its right, one pixel in each 128 bits.
     const __m256i upper = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(two(one), two(other)));
     const __m256i lower = _mm256_cvtepu8_epi16(
