@@ -398,7 +398,12 @@ ssize_t sendfile64(int to, int from, off64_t* offset, size_t size) {
 }
 
 ssize_t sendfile(int to, int from, off_t* offset, size_t size) {
-    return sendfile64(to, from, offset, size);
+    // On 32-bit x86 an off_t is narrower than an off64_t.
+    if (offset == nullptr) return sendfile64(to, from, nullptr, size);
+    off64_t wide = *offset;
+    const ssize_t sent = sendfile64(to, from, &wide, size);
+    *offset = static_cast<off_t>(wide);
+    return sent;
 }
 
 int fsync(int fd) {
