@@ -99,7 +99,8 @@ const std::vector<Budget> budgets{
     {"draw/scn_level", "cpu/screenful", 10},
     {"draw/" + std::string(homeScene), "cpu/screenful", 1.5},
     {"still/paused", "cores", 0.1},
-    // Job site 5's page and the showcase are not held yet: at 1280 x 800 they take 0.09 to 0.15.
+    // Job site 1's and 5's pages and the showcase are not held yet: full screen at 1920 x 1080
+    // the pages take just under a tenth of a core, and the showcase about 0.16.
     {"quiet/scn_jobsite8page", "cores", 0.1},
 };
 
