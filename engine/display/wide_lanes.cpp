@@ -21,21 +21,23 @@ bool isWideAllowed = true;
 }
 
 /// The two texels from `left` on, in the low 64 bits. No lambda: it would not take the target.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m128i two(const std::uint32_t* left) {
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128i twoTexels(const std::uint32_t* left) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(left));
 }
 
-/// `bilinearTwo`'s sums for the pixels at texel points `one` and `other`, in the lanes of `along`
-/// and `down`'s weights: each pixel's colour, twice, in its half of the lanes.
+/// `bilinearTwo`'s sums for the pixels whose samples are at `one` and `other`, their weights out
+/// of 256 in `across` and `down`, each pixel's in its half of the lanes: each pixel's colour,
+/// twice, in its half.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixTwo(
     const Picture& picture, std::int64_t oneU, std::int64_t oneV, std::int64_t otherU,
     std::int64_t otherV, __m256i across, __m256i down) {
     const std::uint32_t* one = picture.row(static_cast<int>(oneV >> 16)) + (oneU >> 16);
     const std::uint32_t* other = picture.row(static_cast<int>(otherV >> 16)) + (otherU >> 16);
     // Each pixel's left texel in four lanes, then its right, one pixel in each 128 bits.
-    const __m256i upper = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(two(one), two(other)));
+    const __m256i upper =
+        _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(twoTexels(one), twoTexels(other)));
     const __m256i lower = _mm256_cvtepu8_epi16(
-        _mm_unpacklo_epi64(two(one + picture.nextRow), two(other + picture.nextRow)));
+        _mm_unpacklo_epi64(twoTexels(one + picture.nextRow), twoTexels(other + picture.nextRow)));
     const __m256i whole = _mm256_set1_epi16(256);
     const __m256i half = _mm256_set1_epi16(128);
     const __m256i column = _mm256_srli_epi16(
@@ -50,6 +52,7 @@ bool isWideAllowed = true;
         _mm256_add_epi16(_mm256_add_epi16(sides, _mm256_shuffle_epi32(sides, 0x4E)), half), 8);
 }
 
+/// `sampleBilinearInFours`, where there are the lanes.
 [[gnu::target("avx2")]] int sampleFours(const Picture& picture, std::int64_t u, std::int64_t v,
                                         std::int64_t du, std::int64_t dv, int count,
                                         std::uint32_t* samples) {
@@ -90,7 +93,7 @@ bool isWideAllowed = true;
 }
 
 /// Four pixels, a channel in each 16-bit lane.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i widen(const std::uint32_t* four) {
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i fourPixels(const std::uint32_t* four) {
     return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(four)));
 }
 
@@ -108,6 +111,7 @@ template <bool isTinted>
         _mm256_add_epi16(_mm256_mullo_epi16(colour, alpha), _mm256_mullo_epi16(target, rest)));
 }
 
+/// `blendInEights`, where there are the lanes.
 template <bool isTinted>
 [[gnu::target("avx2")]] int blendEights(const std::uint32_t* from, std::uint32_t* to, int count,
                                         const std::uint16_t* tinting) {
@@ -118,10 +122,11 @@ template <bool isTinted>
     for (; i + 8 <= count; i += 8) {
         const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
         if (_mm256_testz_si256(source, alphaBytes)) continue;  // Clear, as `paintRun` skips.
-        const __m256i first = blendFour<isTinted>(widen(from + i), widen(to + i), tint);
-        const __m256i second = blendFour<isTinted>(widen(from + i + 4), widen(to + i + 4), tint);
-        // Packing works within each 128 bits: the pixels come out two by two, 0, 1, 4, 5, 2, 3,
-        // 6 and 7.
+        const __m256i first = blendFour<isTinted>(fourPixels(from + i), fourPixels(to + i), tint);
+        const __m256i second =
+            blendFour<isTinted>(fourPixels(from + i + 4), fourPixels(to + i + 4), tint);
+        // Packing works within each 128 bits, so the pixels come out two by two as 0, 1, 4, 5,
+        // 2, 3, 6 and 7, and are put back in order.
         const __m256i both = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), both);
     }
