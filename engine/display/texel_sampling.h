@@ -78,7 +78,9 @@ struct Across {
 void sampleNearest(const Picture& picture, const Walk& along, std::uint32_t* samples);
 
 /// Bilinear sampling with clamp to edge, as GL does: samples short of the last column's or row's
-/// texel centre mix four texels, and those at or beyond it the edge texels alone.
+/// texel centre mix four texels, and those at or beyond it the edge texels alone. A sample amid
+/// four clear texels may come out clear with some colour instead of clear black, and is painted
+/// the same.
 void sampleBilinear(const Picture& picture, const Walk& along, std::uint32_t* samples);
 
 /// Bilinear sampling along a walk that keeps to one row of the picture, as an upright or half
