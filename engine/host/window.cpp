@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <thread>
 
@@ -20,6 +21,8 @@ using RealTime = std::chrono::steady_clock;
 constexpr int firstWidth = 960;
 constexpr int firstHeight = 640;
 constexpr int usualRefreshRate = 60;
+/// The least that a window may be made, a quarter of its first size each way.
+constexpr float leastScale = 0.25F;
 
 SdlPointer<SDL_Window> openWindow(const WindowOptions& options) {
     // With no display, SDL falls back on a driver that shows nothing, and reports success.
@@ -34,11 +37,20 @@ SdlPointer<SDL_Window> openWindow(const WindowOptions& options) {
                          (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Where no window manager makes it fill the screen, SDL draws as if it did all the same.
     SDL_DisplayMode size{.w = firstWidth, .h = firstHeight};
-    if (options.isFullscreen) SDL_GetDesktopDisplayMode(0, &size);
+    SDL_Rect usable{};
+    if (options.isFullscreen) {
+        SDL_GetDesktopDisplayMode(0, &size);
+    } else if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const Size fitting =
+            firstWindowSize({static_cast<float>(usable.w), static_cast<float>(usable.h)});
+        size.w = static_cast<int>(fitting.width);
+        size.h = static_cast<int>(fitting.height);
+    }
     auto window = require(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                            SDL_WINDOWPOS_CENTERED, size.w, size.h, flags),
                           "cannot open a window");
-    SDL_SetWindowMinimumSize(window.get(), firstWidth / 4, firstHeight / 4);
+    SDL_SetWindowMinimumSize(window.get(), static_cast<int>(firstWidth * leastScale),
+                             static_cast<int>(firstHeight * leastScale));
     SDL_SetWindowIcon(window.get(), icon.get());
     return window;
 }
@@ -214,5 +226,13 @@ bool Window::draw(const Stage& stage, float blend) { return desktop_->draw(stage
 Renderer& Window::renderer() { return desktop_->renderer(); }
 
 long Window::framesShown() const { return desktop_->framesShown(); }
+
+Size firstWindowSize(Size usable) {
+    // Room for the frame and title bar that a window manager puts around it.
+    const float scale =
+        std::clamp(std::min((usable.width - 32) / firstWidth, (usable.height - 64) / firstHeight),
+                   leastScale, 1.0F);
+    return {std::floor(firstWidth * scale), std::floor(firstHeight * scale)};
+}
 
 }  // namespace gullywump

@@ -12,6 +12,11 @@ struct WindowOptions {
     bool isFullscreen = false;
 };
 
+/// The size of a window as it first opens on a display whose free area (the screen less its
+/// panels) is `usable`: 960 × 640, or smaller and of the same shape where that would not fit on
+/// it with the window's frame.
+Size firstWindowSize(Size usable);
+
 /// The player's way to an engine: runs its frames in real time, draws them at the display's own
 /// rate, and makes a finger of the touch screen or the left mouse button.
 class Window {

@@ -53,6 +53,23 @@ TEST(Window, TheFirstPointerDownIsTheFingerUntilItLiftsOrIsInterrupted) {
                                             "ended 300!"));
 }
 
+TEST(Window, OpensAtItsFirstSizeOrAsMuchOfItAsTheScreenHasRoomFor) {
+    struct Case {
+        Size usable;
+        Size first;
+    };
+    for (const auto& [usable, first] : {
+             Case{{1920, 1050}, {960, 640}}, Case{{1024, 768}, {960, 640}},
+             Case{{800, 600}, {768, 512}},  // With room for the frame and title bar.
+             Case{{640, 480}, {608, 405}}, Case{{1080, 1900}, {960, 640}},  // Upright.
+             Case{{200, 120}, {240, 160}},  // Never below the least it may be made.
+         }) {
+        const Size size = firstWindowSize(usable);
+        EXPECT_EQ(size.width, first.width) << usable.width << " x " << usable.height;
+        EXPECT_EQ(size.height, first.height) << usable.width << " x " << usable.height;
+    }
+}
+
 struct RendererChoice {
     const char* display;
     const char* named;  // By the player, in SDL_RENDER_DRIVER.
