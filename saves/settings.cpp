@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "saves/beside_store.h"
+#include "saves/progress_copy.h"
 
 namespace gullywump {
 namespace {
@@ -62,8 +63,50 @@ SettingWrites Settings::mergeInto(SettingRows& stored, const SettingWrites& know
 Settings::Settings(Path file, std::ostream& console, ProgressKeys holdsProgress,
                    TellPlayer tellPlayer)
     : file_(std::move(file)), console_(console), holdsProgress_(holdsProgress),
-      tellPlayer_(std::move(tellPlayer)) {
+      tellPlayer_(std::move(tellPlayer)), progressCopy_(Path(file_) += ".progress") {
+    // Whatever the store has lost or lowered since, as a damaged byte may, rises again from it.
+    if (auto copied = readProgressCopy()) {
+        copied_ = std::move(*copied);
+        raiseProgress(rows_, copied_);
+    }
     connect();
+    keepProgressCopy();
+}
+
+void Settings::raiseProgress(SettingRows& rows, const SettingRows& by) const {
+    for (const auto& [name, value] : by) {
+        if (holdsProgress_(name) && replaces(value, Overwrites::lowerNumbers, lookUp(rows, name)))
+            rows[name] = value;
+    }
+}
+
+std::optional<SettingRows> Settings::readProgressCopy() {
+    const OwnFile copy = readOwnFile(progressCopy_, mostProgressCopyBytes, console_);
+    isCopyUnreadable_ = copy.isUnreadable;
+    if (!copy.content) return std::nullopt;
+    std::optional<SettingRows> progress = progressInCopy(*copy.content);
+    if (!progress && !std::exchange(isCopyStale_, true)) {
+        console_ << "gullywump: " << progressCopy_.string()
+                 << " is damaged, and is written anew from the saved game\n";
+    }
+    return progress;
+}
+
+void Settings::keepProgressCopy() {
+    SettingRows progress = copied_;
+    raiseProgress(progress, rows_);
+    if (progress == copied_ && !isCopyStale_) return;
+    // Another copy of the game may have written it since, with wins of its own.
+    if (const auto written = readProgressCopy()) raiseProgress(progress, *written);
+    if (isCopyUnreadable_) return;  // It may hold more than the game knows, and is left alone.
+    if (!replaceFile(progressCopy_, progressCopyText(progress))) {
+        // Said once, until a write works again: the store holds what the game said it kept.
+        if (!std::exchange(isCopyStale_, true))
+            console_ << "gullywump: cannot write " << progressCopy_.string() << '\n';
+        return;
+    }
+    isCopyStale_ = false;
+    copied_ = std::move(progress);
 }
 
 bool Settings::connect() {
@@ -97,7 +140,7 @@ void Settings::openMerged() {
 
 bool Settings::setAsideStranger() {
     if (gullywump::setAside(file_, "it is not a regular file", console_)) {
-        tellSetAside(false);
+        tellSetAside(!copied_.empty());
         return true;
     }
     warnOnce(DatabaseError("it is not a regular file, and cannot be moved aside", false,
@@ -120,7 +163,7 @@ bool Settings::startAfresh(const DatabaseError& damage) {
         warnOnce(unread);
         return false;
     }
-    const bool carriedAny = !readable.empty();
+    const bool carriedAny = !readable.empty() || !copied_.empty();
     mergeInto(readable, everythingKnown(OwnChoices::stand));
     rows_ = readable;  // Played on from memory, whatever the disk does.
 
@@ -263,6 +306,7 @@ void Settings::saveTogether(const std::function<void()>& saves) {
 void Settings::flush() {
     if (isGathering_ || unsaved_.empty()) return;
     if (const auto trouble = trySaving()) warnOnce(*trouble);  // All of it goes with the next save.
+    keepProgressCopy();
 }
 
 void Settings::saveAtQuit() {
@@ -281,9 +325,15 @@ void Settings::saveAtQuit() {
         std::this_thread::sleep_for(lastSavePause);
     }
     isQuitting_ = false;
+    keepProgressCopy();  // Even a win that the store would not take is kept there.
     if (!trouble) return;
     console_ << "gullywump: cannot save to " << file_.string() << " before quitting ("
-             << trouble->what() << "); what this run has not saved is lost\n";
+             << trouble->what() << "); what this run has not saved is lost"
+             << (isCopyStale_ || isCopyUnreadable_
+                     ? std::string()
+                     : ", but for its progress, which " + progressCopy_.filename().string() +
+                           " keeps for the next launch")
+             << '\n';
 }
 
 std::optional<DatabaseError> Settings::trySaving() {

@@ -19,6 +19,9 @@ namespace gullywump {
 /// read fills a gap. So every store that the game meets, after a lock, a rename over it or a
 /// deletion, is given everything merged and can only gain.
 ///
+/// Progress is kept a second time beside the store, apart from its format, in a copy that any one
+/// damaged byte fails (`progress_copy.h`): read at launch, it raises again what the store lost.
+///
 /// A store that another program holds is waited for half a second at a save; what it could not
 /// take is kept in memory, said once, and goes with the next save. A file that is no plain file is
 /// set aside and a fresh one begun. A damaged one is set aside once a fresh one, holding what could
@@ -99,6 +102,12 @@ private:
     std::optional<DatabaseError> write();
     std::optional<DatabaseError> writeEverything(SettingRows stored);
     void tellSetAside(bool carriedAny);
+    /// Raises each row of progress in `rows` to what `by` holds.
+    void raiseProgress(SettingRows& rows, const SettingRows& by) const;
+    /// What the copy beside the store holds; nothing if it is missing, damaged or unreadable.
+    std::optional<SettingRows> readProgressCopy();
+    /// Writes the copy anew where the game knows more progress than it holds.
+    void keepProgressCopy();
     void warnOnce(const DatabaseError& error);
 
     Path file_;
@@ -120,6 +129,13 @@ private:
     std::optional<DatabaseError> lastTrouble_;
     /// Trouble is not told while the last save tries again.
     bool isQuitting_ = false;
+    /// The second place for progress, apart from the store, and what it holds on disk.
+    Path progressCopy_;
+    SettingRows copied_;
+    /// It is there but cannot be read, so it may hold more than the game knows.
+    bool isCopyUnreadable_ = false;
+    /// The disk holds less than `copied_`, or a damaged copy.
+    bool isCopyStale_ = false;
 };
 
 }  // namespace gullywump

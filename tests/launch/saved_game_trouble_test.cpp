@@ -202,21 +202,21 @@ INSTANTIATE_TEST_SUITE_P(
                 .counter = "2",
                 .alert = "because another program is using your saved game",
                 .console = "cannot save to .*settings.db \\(database is locked\\); playing on"},
-        Trouble{
-            .name = "NoRoomOnTheDiskAtTheFirstLaunch",
-            .begin =
-                [](Session& session) {
-                    for (const char* file : {"settings.db", "leaderboards.txt", "crossRate.txt"})
-                        remove(session.documents / file);
-                    auto room = std::make_shared<std::optional<FullDisk>>(std::in_place);
-                    session.endTrouble = [room] { room->reset(); };
-                },
-            .highScore2 = "10000",
-            .highScore3 = "700",
-            .unlocked = wonUnlocked,
-            .leaderboards = std::nullopt,
-            .alert = "because the disk would not take it",
-            .console = "cannot save to .*settings.db \\(disk I/O error\\); playing on"},
+        Trouble{.name = "NoRoomOnTheDiskAtTheFirstLaunch",
+                .begin =
+                    [](Session& session) {
+                        for (const char* file : {"settings.db", "settings.db.progress",
+                                                 "leaderboards.txt", "crossRate.txt"})
+                            remove(session.documents / file);
+                        auto room = std::make_shared<std::optional<FullDisk>>(std::in_place);
+                        session.endTrouble = [room] { room->reset(); };
+                    },
+                .highScore2 = "10000",
+                .highScore3 = "700",
+                .unlocked = wonUnlocked,
+                .leaderboards = std::nullopt,
+                .alert = "because the disk would not take it",
+                .console = "cannot save to .*settings.db \\(disk I/O error\\); playing on"},
         Trouble{.name = "AnotherWindowDidBetterSinceThisOneRead",
                 .begin =
                     [](Session& session) {
@@ -273,10 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Session& session) {
                         ASSERT_TRUE(replaceFile(session.documents / "settings.db", "a list"));
                     },
-                .unlocked = wonUnlocked,
+                // Its progress comes back from the copy beside it.
                 .counter = "2",
                 .setAside = {"settings.db.damaged"},
-                .alert = "could not be read, so the game starts afresh",
+                .alert = "What could be read of it is carried into a fresh one",
                 .alertTitle = "Saved game damaged",
                 .console = "settings.db is damaged \\(file is not a database\\)"},
         Trouble{
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .unlocked = {},
                 .leaderboards = std::nullopt,
                 .counter = "1",
-                .board = "0",
+                // No store can be made there, but the copy of progress beside it keeps the wins.
                 .alert = "because the path of its folder is too long",
                 .console = "settings.db \\(its path is 5[0-9][0-9] bytes long, and SQLite opens "
                            "504 at most\\); playing on"}),

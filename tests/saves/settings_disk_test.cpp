@@ -56,7 +56,8 @@ TEST_F(StoreOnDisk, AWinIsKeptThroughAPowerCutRightAfterItsSave) {
     disk->cutPower();
     disk.reset();
     expectBothWins();
-    EXPECT_THAT(names(), ElementsAre("settings.db", "settings.db.journal-owner"));
+    EXPECT_THAT(names(),
+                ElementsAre("settings.db", "settings.db.journal-owner", "settings.db.progress"));
 }
 
 TEST_F(StoreOnDisk, ARepairIsOnDiskWholeBeforeItTakesTheName) {
@@ -66,8 +67,8 @@ TEST_F(StoreOnDisk, ARepairIsOnDiskWholeBeforeItTakesTheName) {
     EXPECT_THAT(disk->unsynced(), IsEmpty());
     disk->cutPower();
     disk.reset();
-    EXPECT_THAT(names(),
-                ElementsAre("settings.db", "settings.db.damaged", "settings.db.journal-owner"));
+    EXPECT_THAT(names(), ElementsAre("settings.db", "settings.db.damaged",
+                                     "settings.db.journal-owner", "settings.db.progress"));
     EXPECT_EQ(launch().loadVar("scn_level1_3"), Value(1.0));
 }
 
@@ -97,22 +98,29 @@ TEST_F(StoreOnDisk, ReadErrorsAtLaunchAreNoDamageAndLeaveTheStoreAlone) {
         settings.saveVar("scn_level1_4", 1.0);
         EXPECT_EQ(settings.loadVar("scn_level1_3"), Value(1.0)) << "read once the disk is well";
     }
-    EXPECT_THAT(names(), ElementsAre("settings.db", "settings.db.journal-owner"));
+    EXPECT_THAT(names(),
+                ElementsAre("settings.db", "settings.db.journal-owner", "settings.db.progress"));
     expectBothWins();
     EXPECT_EQ(launch().loadVar("399"), Value(filler));
 }
 
-// What a kill midway through a save's commit leaves, once its journal is on disk: the journal, and
-// the store as it was when the kill came.
+// What a kill midway through a save's commit leaves, once its journal is on disk: the journal, the
+// store as it was when the kill came, and the copy of progress as it was before the save.
 struct Killed {
-    std::string journal, store;
+    std::string journal, store, progressCopy;
+
+    void leaveBehind(const Path& file) const {
+        ASSERT_TRUE(replaceFile(Path(file) += "-journal", journal));
+        ASSERT_TRUE(replaceFile(Path(file) += ".progress", progressCopy));
+    }
 };
 
 Killed killedMidCommit(SqliteDisk& disk, Settings& settings, const Path& file, int storeWrites) {
-    Killed left;
+    Killed left{.progressCopy = readFile(Path(file) += ".progress").value()};
     disk.beforeWrite("settings.db", [&](int writes) {
         if (writes != storeWrites) return;
-        left = {readFile(Path(file) += "-journal").value(), readFile(file).value()};
+        left.journal = readFile(Path(file) += "-journal").value();
+        left.store = readFile(file).value();
     });
     settings.saveVar("scn_level1_5", 1.0);
     disk.beforeWrite("", {});
@@ -131,11 +139,12 @@ TEST_F(StoreOnDisk, AJournalLeftByAKilledRunIsRolledIntoItsOwnStoreAlone) {
     ASSERT_FALSE(killed.store == before);
 
     // Its own store: the journal takes the half-written commit back.
-    ASSERT_TRUE(replaceFile(Path(file) += "-journal", killed.journal));
+    killed.leaveBehind(file);
     std::ofstream(file, std::ios::binary | std::ios::in) << killed.store;
     expectBothWins();
     EXPECT_EQ(launch().loadVar("scn_level1_5"), std::nullopt);
-    EXPECT_THAT(names(), ElementsAre("settings.db", "settings.db.journal-owner"));
+    EXPECT_THAT(names(),
+                ElementsAre("settings.db", "settings.db.journal-owner", "settings.db.progress"));
 
     // Another device's store, brought by a sync tool after the kill, is not rolled back into.
     {
@@ -148,7 +157,7 @@ TEST_F(StoreOnDisk, AJournalLeftByAKilledRunIsRolledIntoItsOwnStoreAlone) {
         "UPDATE tb_settings SET value_number = 1 WHERE name = 'SCN_LEVEL1_5'; "
         "INSERT INTO tb_settings VALUES ('SCN_LEVEL1_9', 'N', NULL, 1)");
     rename(synced, file);
-    ASSERT_TRUE(replaceFile(Path(file) += "-journal", killed.journal));
+    killed.leaveBehind(file);
     const Settings next = launch();
     EXPECT_EQ(next.loadVar("scn_level1_5"), Value(1.0));
     EXPECT_EQ(next.loadVar("scn_level1_9"), Value(1.0));
@@ -221,8 +230,9 @@ TEST_F(StoreOnDisk, TwoCopiesRepairingOneStoreAtOnceLoseNothing) {
     for (const char* won : {"scn_level1_2", "scn_level1_3", "scn_level1_4", "scn_level1_5"})
         EXPECT_EQ(next.loadVar(won), Value(1.0)) << won;
     EXPECT_THAT(told, IsEmpty()) << "the second copy's mend is merged into, not set aside";
-    EXPECT_THAT(names(), ElementsAre("settings.db", "settings.db.damaged",
-                                     "settings.db.fresh-0123abcd", "settings.db.journal-owner"));
+    EXPECT_THAT(names(),
+                ElementsAre("settings.db", "settings.db.damaged", "settings.db.fresh-0123abcd",
+                            "settings.db.journal-owner", "settings.db.progress"));
 }
 
 }  // namespace

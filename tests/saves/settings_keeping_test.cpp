@@ -111,7 +111,9 @@ TEST_P(StoreMeeting, EndsWithEverythingSavedMerged) {
     std::vector<std::string> refuges;
     for (const auto& entry : std::filesystem::directory_iterator(place.documents)) {
         const std::string name = entry.path().filename();
-        if (name != "settings.db" && name != "settings.db.journal-owner") refuges.push_back(name);
+        if (name != "settings.db" && name != "settings.db.journal-owner" &&
+            name != "settings.db.progress")
+            refuges.push_back(name);
     }
     std::ranges::sort(refuges);
     EXPECT_EQ(refuges, meeting.setAside);
@@ -186,11 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .told = {"Saved game damaged"}},
         Meeting{.name = "APipeAtLaunch",
                 .before = [](Place& place) { replaceWith(place, pipe); },
-                .differences = {{"LASTLOADEDSCREEN", {}},
-                                {"PLAYMUSICOPTION", {}},
-                                {"SCN_LEVEL1_2", {}},
-                                {"SCN_LEVEL1_2_HIGHSCORE", {}},
-                                {"SCN_LEVEL1_3", {}}},
+                // Its progress comes back from the copy beside it, but not its options.
+                .differences = {{"LASTLOADEDSCREEN", {}}, {"PLAYMUSICOPTION", {}}},
                 .setAside = {"settings.db.damaged"},
                 .told = {"Saved game damaged"}},
         Meeting{.name = "AStaleCopySavesALowerHighScoreOverNoScore",

@@ -61,12 +61,18 @@ TEST_F(LastSave, GivesUpOnALockThatIsNeverLetGoWithinAFewSecondsAndSaysSo) {
     Outsider other(file);
     other.run("BEGIN EXCLUSIVE");
     settings->saveVar("won", 1.0);
+    settings->saveVar("scn_level1_2", 1.0);
     const auto start = std::chrono::steady_clock::now();
     settings.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
-    EXPECT_THAT(console.str(), HasSubstr("is lost"));
+    EXPECT_THAT(console.str(), HasSubstr("is lost, but for its progress, which "
+                                         "settings.db.progress keeps for the next launch"));
     other.run("ROLLBACK");
     EXPECT_THAT(wins(), IsEmpty());
+    // The unlock, kept beside the store, goes into it at the next launch; the rest is lost.
+    const Settings next = launch();
+    EXPECT_EQ(next.loadVar("scn_level1_2"), Value(1.0));
+    EXPECT_EQ(next.loadVar("won"), std::nullopt);
 }
 
 // Each copy wins while another program holds the lock, and all quit at once when it lets go.

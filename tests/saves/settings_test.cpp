@@ -63,6 +63,7 @@ TEST_F(SettingsStore, AnUnlockIsOpenExactlyWhereAWinCouldNotRaiseIt) {
                             "('SCN_LEVEL1_2', " +
                             std::string(row) + ")")
                                .c_str());
+        remove(Path(file) += ".progress");  // The row alone, with no earlier win copied beside it.
         Settings settings = launch();
         LockAndKey table(settings);
         table.loadLockAndKey();
