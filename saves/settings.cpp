@@ -93,12 +93,13 @@ std::optional<SettingRows> Settings::readProgressCopy() {
 }
 
 void Settings::keepProgressCopy() {
+    if (isCopyUnreadable_) return;  // It may hold more than the game knows, and is left alone.
     SettingRows progress = copied_;
     raiseProgress(progress, rows_);
     if (progress == copied_ && !isCopyStale_) return;
     // Another copy of the game may have written it since, with wins of its own.
     if (const auto written = readProgressCopy()) raiseProgress(progress, *written);
-    if (isCopyUnreadable_) return;  // It may hold more than the game knows, and is left alone.
+    if (isCopyUnreadable_) return;
     if (!replaceFile(progressCopy_, progressCopyText(progress))) {
         // Said once, until a write works again: the store holds what the game said it kept.
         if (!std::exchange(isCopyStale_, true))
