@@ -217,18 +217,20 @@ std::optional<b2RayCastOutput> EscapeGuard::firstBoundaryAlong(b2World& world, b
 }
 
 void EscapeGuard::remember(b2World& world) {
-    awake_.clear();
+    before_.clear();
     for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (body->GetType() != b2_dynamicBody || !body->IsAwake()) continue;
-        awake_.push_back({body, body->GetWorldCenter(), body->GetPosition(), body->GetAngle()});
+        // One asleep may be woken and pushed within the step, as through a thin wall.
+        if (body->GetType() != b2_dynamicBody) continue;
+        before_.push_back({body, body->GetWorldCenter(), body->GetPosition(), body->GetAngle()});
     }
 }
 
 void EscapeGuard::bringBack() {
     moved_.clear();
     probesLeft_ = probesPerStep;
-    for (const Before& each : awake_) {
-        if (std::ranges::find(moved_, each.body) != moved_.end()) continue;
+    for (const Before& each : before_) {
+        // Still asleep, it has not moved.
+        if (!each.body->IsAwake() || std::ranges::find(moved_, each.body) != moved_.end()) continue;
         const bool hasCrossed = hasCrossedABoundary(each);
         if (!hasCrossed && !isNewlyDeep(each)) continue;
         const auto group = groupAsItWas(*each.body);
@@ -249,8 +251,8 @@ void EscapeGuard::bringBack() {
 }
 
 const EscapeGuard::Before* EscapeGuard::asItWas(const b2Body& body) const {
-    const auto found = std::ranges::find(awake_, &body, &Before::body);
-    return found != awake_.end() ? &*found : nullptr;
+    const auto found = std::ranges::find(before_, &body, &Before::body);
+    return found != before_.end() ? &*found : nullptr;
 }
 
 // Box2D keeps a body's path clear of static scenery, but a push out of a squeeze, or a stretched

@@ -71,9 +71,9 @@ private:
                                            Barrier barrier);
     static void moveTogether(std::span<const Before> group, b2Vec2 shift);
 
-    /// Each awake body as it was before the step, in Box2D's order, which the same game always
-    /// gives. Kept from step to step, so that a step allocates nothing.
-    std::vector<Before> awake_;
+    /// Each dynamic body as it was before the step, asleep or not, in Box2D's order, which the same
+    /// game always gives. Kept from step to step, so that a step allocates nothing.
+    std::vector<Before> before_;
     std::vector<const b2Body*> moved_;
     std::unordered_set<const b2Body*> placedByHand_;
     int probesLeft_ = 0;  ///< Of the step's ray casts and overlap tests, for ways out.

@@ -270,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Revisit{"scn_level2_2", 9804, 17'250}, Revisit{"scn_level3_6", 9803, 2'260},
                     Revisit{"scn_level5_2", 9802, 18'680}, Revisit{"scn_level5_5", 9811, 17'170},
                     Revisit{"scn_level6_5", 9808, 1'690}, Revisit{"scn_level6_6", 9809, 8'380},
-                    Revisit{"scn_level8_5", 9801, 5'470}, Revisit{"scn_level8_8", 9801, 1'300}),
+                    Revisit{"scn_level7_6", 9837, 7'740}, Revisit{"scn_level8_5", 9801, 5'470},
+                    Revisit{"scn_level8_8", 9801, 1'300}),
     [](const auto& each) {
         return std::string(each.param.scene) + "_" + std::to_string(each.param.seed);
     });
