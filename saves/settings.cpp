@@ -83,7 +83,8 @@ void Settings::raiseProgress(SettingRows& rows, const SettingRows& by) const {
 std::optional<SettingRows> Settings::readProgressCopy() {
     const OwnFile copy = readOwnFile(progressCopy_, mostProgressCopyBytes, console_);
     isCopyUnreadable_ = copy.isUnreadable;
-    if (!copy.content) return std::nullopt;
+    // Empty, it was made to hold a lock by a copy of the game that went before writing it.
+    if (!copy.content || copy.content->empty()) return std::nullopt;
     std::optional<SettingRows> progress = progressInCopy(*copy.content);
     if (!progress && !std::exchange(isCopyStale_, true)) {
         console_ << "gullywump: " << progressCopy_.string()
@@ -98,9 +99,12 @@ void Settings::keepProgressCopy() {
     raiseProgress(progress, rows_);
     if (progress == copied_ && !isCopyStale_) return;
     // Another copy of the game may have written it since, with wins of its own.
-    if (const auto written = readProgressCopy()) raiseProgress(progress, *written);
-    if (isCopyUnreadable_) return;
-    if (!replaceFile(progressCopy_, progressCopyText(progress))) {
+    const auto withWhatIsWritten = [&](const std::optional<std::string>& written) {
+        if (const auto rows = written ? progressInCopy(*written) : std::nullopt)
+            raiseProgress(progress, *rows);
+        return progressCopyText(progress);
+    };
+    if (!updateFile(progressCopy_, mostProgressCopyBytes, withWhatIsWritten)) {
         // Said once, until a write works again: the store holds what the game said it kept.
         if (!std::exchange(isCopyStale_, true))
             console_ << "gullywump: cannot write " << progressCopy_.string() << '\n';

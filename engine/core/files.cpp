@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <thread>
@@ -252,6 +253,25 @@ bool replaceFile(const Path& file, std::string_view content) {
     }
     std::error_code ignored;
     remove(draft, ignored);
+    return false;
+}
+
+bool updateFile(const Path& file, std::size_t mostBytes,
+                const std::function<std::string(const std::optional<std::string>&)>& update) {
+    if (!isRegularOrMissing(typeOf(file))) return false;
+    makeFolderOf(file);
+    // The lock is held on the file that the name leads to until another is renamed over it, so a
+    // copy of the game that waited for it finds the name moved on, and reads the new one.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const Descriptor held = openRegular(file, O_RDWR | O_CREAT);
+        if (!held.isRegular() || !held.waitForLock()) return false;
+        if (!isStillNamed(held, file)) continue;
+        // One that cannot be read is left as it is, as written anew it would lose what it holds.
+        std::string content;
+        if (!held.readUpTo(mostBytes + 1, content)) return false;
+        const bool isOwn = content.size() <= mostBytes;
+        return replaceFile(file, update(isOwn ? std::optional(std::move(content)) : std::nullopt));
+    }
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,14 @@ std::optional<std::string> readFile(const Path& file);
 /// after a power cut, and another copy of the game writing it at the same time loses only its
 /// turn. A folder that has gone is made again. Drafts of the file that ended runs left are removed.
 [[nodiscard]] bool replaceFile(const Path& file, std::string_view content);
+
+/// As `replaceFile`, with what `update` makes of what the file holds now: nothing where it is
+/// missing or holds more than `mostBytes`. One that cannot be read is left as it is, and false
+/// returned. Another copy of the game updating it at the same time waits its turn, a second at
+/// most, and then builds on what this one wrote.
+[[nodiscard]] bool updateFile(
+    const Path& file, std::size_t mostBytes,
+    const std::function<std::string(const std::optional<std::string>&)>& update);
 
 /// Adds the content to the end of a regular file, made if it is missing, as is its folder; never
 /// waits on a pipe, opens a device or makes a file where a link leads. True once it is on disk,

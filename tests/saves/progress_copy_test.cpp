@@ -121,5 +121,25 @@ TEST_F(PlayedFolder, WinsComeBackFromTheCopyWhereTheStoreIsGoneOrLowered) {
     EXPECT_EQ(options.loadVar("playMusicOption"), std::nullopt) << "the copy holds only progress";
 }
 
+// With the store held by another program, the copy alone keeps each copy of the game's win, and
+// neither writes over the other's.
+TEST(ProgressCopy, KeepsTheWinsOfTwoCopiesOfTheGameThatTheStoreWouldNotTake) {
+    const TemporaryFolder documents;
+    const Path store = documents.path() / "settings.db";
+    std::ostringstream quiet;
+    Settings(store, quiet, holdsProgress).saveVar("scn_level1_1", 1.0);
+    Settings one(store, quiet, holdsProgress);
+    Settings other(store, quiet, holdsProgress);
+    Outsider holder(store);
+    holder.run("BEGIN EXCLUSIVE");
+    one.saveVar("scn_level1_2", 1.0);
+    other.saveVar("scn_level1_3", 1.0);
+    const auto copied = progressInCopy(readFile(Path(store) += ".progress").value_or(""));
+    ASSERT_TRUE(copied.has_value());
+    for (const char* won : {"SCN_LEVEL1_1", "SCN_LEVEL1_2", "SCN_LEVEL1_3"})
+        EXPECT_EQ(copied->count(won), 1) << won;
+    holder.run("ROLLBACK");
+}
+
 }  // namespace
 }  // namespace gullywump
