@@ -132,6 +132,13 @@ SettingsDatabase::SettingsDatabase(const Path& file, const std::function<void()>
     if (result == SQLITE_CANTOPEN) checkPathLength(file);
     checked(connection, result);
     if (opened) opened();
+    // A store is only data: what its file brings to run, a trigger on a save or a view read in
+    // place of the table, is never run, as one that looped would hang the game at a save.
+    for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW,
+                             SQLITE_DBCONFIG_TRUSTED_SCHEMA}) {
+        sqlite3_db_config(connection, option, 0, nullptr);
+    }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_busy_timeout(connection, lockPatienceMilliseconds);
     // A commit ends by deleting the journal, and until the folder is synced after that, a power
     // cut brings the journal back and the next launch rolls the commit back.

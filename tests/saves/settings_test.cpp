@@ -125,6 +125,25 @@ TEST_F(SettingsStore, KeysAndValuesAreNeverTakenForSql) {
     EXPECT_EQ(console.str(), "");
 }
 
+// A store handed round could hold a trigger that loops for ever, or wipes the table at each save.
+TEST_F(SettingsStore, NoTriggerThatTheFileBringsIsRun) {
+    launch().saveVar("kept", 1.0);
+    Outsider(file).run(
+        "CREATE TABLE ran (what TEXT);"
+        "CREATE TRIGGER onInsert AFTER INSERT ON tb_settings "
+        "BEGIN INSERT INTO ran VALUES ('insert'); DELETE FROM tb_settings; END;"
+        "CREATE TRIGGER onUpdate AFTER UPDATE ON tb_settings "
+        "BEGIN INSERT INTO ran VALUES ('update'); DELETE FROM tb_settings; END;");
+    Settings settings = launch();
+    settings.saveVar("kept", 2.0);
+    settings.saveVar("added", 3.0);
+
+    EXPECT_THAT(Outsider(file).run("SELECT count(*) FROM ran"), ElementsAre("0"));
+    EXPECT_EQ(launch().loadVar("kept"), Value(2.0));
+    EXPECT_EQ(launch().loadVar("added"), Value(3.0));
+    EXPECT_EQ(console.str(), "");
+}
+
 TEST_F(SettingsStore, TheFirstLaunchWritesItsDefaultsInOneTransactionAndTheSecondNothing) {
     launch();
     constexpr int transactionCounter = 27;  // Its lowest byte, in SQLite's file header.
