@@ -122,6 +122,11 @@ template <bool isTinted>
     for (; i + 8 <= count; i += 8) {
         const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
         if (_mm256_testz_si256(source, alphaBytes)) continue;  // Clear, as `paintRun` skips.
+        // Opaque throughout, as most of a picture within its outline is: the blend is a copy.
+        if (!isTinted && _mm256_testc_si256(source, alphaBytes)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), source);
+            continue;
+        }
         const __m256i first = blendFour<isTinted>(fourPixels(from + i), fourPixels(to + i), tint);
         const __m256i second =
             blendFour<isTinted>(fourPixels(from + i + 4), fourPixels(to + i + 4), tint);

@@ -435,25 +435,29 @@ TEST(Painter, PixelsBeyondAPicturesOpaqueHullAreLeftAsBlendingNothingLeavesThem)
 
 TEST(Painter, WiderLanesPaintThePixelsThatPairsPaint) {
     if (!painting::hasWideLanes()) GTEST_SKIP() << "the processor has no wider lanes";
-    // Many opacities over a pattern, turned by a little and by much, scaled up and down, tinted,
-    // faded and not: long walks, short ones and those that end in the clamp to the edge.
-    const auto picture = pattern(37, 29, true);
+    // Many opacities over a pattern, or only whole ones, turned by a little and by much, scaled up
+    // and down, tinted, faded and not: long walks, short ones and those that end in the clamp to
+    // the edge.
     const Placed placings[] = {
         {{3.4F, 2.7F, 81.3F, 66.6F}, 7},    {{5.1F, 4.3F, 23.2F, 17.1F}, -33},
         {{6.6F, 3.2F, 99.7F, 73.1F}, 131},  {{1.3F, 6.1F, 30.4F, 25.9F}, 23},
         {{8.8F, 7.4F, 117.2F, 12.6F}, -97}, {{2.2F, 1.4F, 117.2F, 92.6F}, 0},
     };
     const Colour tints[] = {white, Colour{255, 255, 255, 140}, Colour{200, 120, 255, 210}};
-    for (const auto& [place, degrees] : placings) {
-        SCOPED_TRACE(testing::Message() << "width " << place.w << ", turned " << degrees);
-        for (const Colour tint : tints) {
-            const auto wide = pattern(128, 112, false);
-            const auto pairs = pattern(128, 112, false);
-            Painter(*wide).picture(*picture, true, place, degrees, tint, false);
-            painting::allowWideLanes(false);
-            Painter(*pairs).picture(*picture, true, place, degrees, tint, false);
-            painting::allowWideLanes(true);
-            ASSERT_TRUE(near(*wide, *pairs, 0));
+    for (const bool hasAlpha : {true, false}) {
+        const auto picture = pattern(37, 29, hasAlpha);
+        for (const auto& [place, degrees] : placings) {
+            SCOPED_TRACE(testing::Message() << "width " << place.w << ", turned " << degrees
+                                            << (hasAlpha ? "" : ", opaque"));
+            for (const Colour tint : tints) {
+                const auto wide = pattern(128, 112, false);
+                const auto pairs = pattern(128, 112, false);
+                Painter(*wide).picture(*picture, true, place, degrees, tint, false);
+                painting::allowWideLanes(false);
+                Painter(*pairs).picture(*picture, true, place, degrees, tint, false);
+                painting::allowWideLanes(true);
+                ASSERT_TRUE(near(*wide, *pairs, 0));
+            }
         }
     }
 }
