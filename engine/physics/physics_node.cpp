@@ -125,6 +125,19 @@ void PhysicsNode::setSensor(bool isSensor) {
     wakeNeighbours();
 }
 
+void PhysicsNode::setGroup(CollisionGroup group) {
+    if (body_ == nullptr) return;
+    definition_->group = group;
+    for (auto* fixture = body_->GetFixtureList(); fixture != nullptr;
+         fixture = fixture->GetNext()) {
+        b2Filter filter = fixture->GetFilterData();
+        filter.categoryBits = group.category;
+        filter.maskBits = group.mask;
+        fixture->SetFilterData(filter);
+    }
+    wakeNeighbours();
+}
+
 void PhysicsNode::setBullet(bool isBullet) {
     if (body_ != nullptr) body_->SetBullet(isBullet);
 }

@@ -66,6 +66,7 @@ public:
 
     void setBodyType(BodyType type);
     void setSensor(bool isSensor);
+    void setGroup(CollisionGroup group);
     /// A bullet cannot pass through other moving bodies, however fast it goes.
     void setBullet(bool isBullet);
 

@@ -91,8 +91,8 @@ void CoralSculpture::bloom() {
     for (GameObject& object : display_object.objects() | std::views::reverse) {
         if (object.actorType == ActorType::starterSeed) static_cast<StarterSeed&>(object).grow();
     }
-    // Or the rings would wall him in.
-    if (scene().hero) scene().hero->setSensor(true);
+    // Or the rings would wall him in. Not a sensor: the floor and the walls must still hold him.
+    if (scene().hero) scene().hero->setGroup(ghostHeadGroup);
     scene().setView();
 }
 

@@ -268,7 +268,7 @@ TEST_F(PhysicsWorld, ACurrentMovesASleeper) {
     EXPECT_GT(ball.x(), 20);
 }
 
-TEST_F(PhysicsWorld, ASleeperFallsWhenItOrItsSupportIsMovedOrMadeASensor) {
+TEST_F(PhysicsWorld, ASleeperFallsWhenItOrItsSupportIsMovedOrLetsItThrough) {
     const std::pair<const char*, void (*)(Probe&, Probe&)> disturbances[] = {
         {"ball moved",
          [](Probe& ball, Probe&) {
@@ -279,6 +279,8 @@ TEST_F(PhysicsWorld, ASleeperFallsWhenItOrItsSupportIsMovedOrMadeASensor) {
              floor.setPosition({0, 5000});
          }},
         {"floor made a sensor", [](Probe&, Probe& floor) { floor.setSensor(true); }},
+        {"floor regrouped to miss it",
+         [](Probe&, Probe& floor) { floor.setGroup({.category = 2, .mask = 2}); }},
     };
     for (const auto& [name, disturb] : disturbances) {
         Probe& floor = addFloor();

@@ -257,8 +257,8 @@ struct Revisit {
 };
 
 /// Visits on which a body was once carried through a wall, the floor or the surface, a bubble was
-/// shot beyond a wall, or a frame took 50 ms to bring one body out of scenery (3_6): each up to
-/// just past the frame.
+/// shot beyond a wall or the floor, or a frame took 50 ms to bring one body out of scenery (3_6):
+/// each up to just past the frame.
 class MonkeyRevisit : public testing::TestWithParam<Revisit> {};
 
 TEST_P(MonkeyRevisit, LetsNothingThroughTheBoundaries) {
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Revisit{"scn_level5_2", 9802, 18'680}, Revisit{"scn_level5_5", 9811, 17'170},
                     Revisit{"scn_level6_5", 9808, 1'690}, Revisit{"scn_level6_6", 9809, 8'380},
                     Revisit{"scn_level7_6", 9837, 7'740}, Revisit{"scn_level8_5", 9801, 5'470},
-                    Revisit{"scn_level8_8", 9801, 1'300}),
+                    Revisit{"scn_level8_6", 9830, 4'750}, Revisit{"scn_level8_8", 9801, 1'300}),
     [](const auto& each) {
         return std::string(each.param.scene) + "_" + std::to_string(each.param.seed);
     });

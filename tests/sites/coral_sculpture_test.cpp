@@ -166,7 +166,7 @@ TEST(Sculpture, AfterTheZoomTheClockStandsButTheGameStillAnswers) {
     EXPECT_NEAR(game.screen().scale().x, 0.875, 0.01);
     game.frames(45);
     EXPECT_EQ(game.screen().scale(), (Vec2{0.75F, 0.75F}));
-    EXPECT_TRUE(game.hero().body()->isSensor);
+    EXPECT_FALSE(game.hero().body()->group.meets(coralGroup));
     EXPECT_TRUE(game.byID("inWideView").isVisible);
     EXPECT_FALSE(game.byID("beyond").isVisible);
 
@@ -181,6 +181,18 @@ TEST(Sculpture, AfterTheZoomTheClockStandsButTheGameStillAnswers) {
     EXPECT_FALSE(game.runUntil([&] { return game.screen().physics.gravity().x < 0; }, 760));
     EXPECT_EQ(level.timeCounter, framesToCheck);
     EXPECT_EQ(game.screen().position(), (Vec2{300, 150}));
+}
+
+TEST(Sculpture, AfterItBloomsTheFloorStillHoldsTheHero) {
+    TestGame game;
+    game.openLevel({-150, 250}, R"({ make = "newGeo1", x = 150, y = 50 })");
+    // With no tentacles to stand on, only his head meets the floor.
+    clearAway(game, {ActorType::tent});
+    sow(game, static_cast<CoralSculpture&>(*game.all(ActorType::geo).at(0)));
+    game.frames(framesToCheck + 1);
+    game.hero().gainRocketPower(100);
+    game.swimTo({-150, 700}, 60);
+    EXPECT_LT(game.hero().y(), 382) << "below the floor's top face";
 }
 
 TEST(Sculpture, TheFinaleIsHeardThroughItsBurstAndLeadsToTheClosingScene) {
