@@ -14,6 +14,12 @@ constexpr float secondsPerStep = 1.0F / (framesPerSecond * stepsPerFrame);
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
+// Once a step is solved, Box2D sub-steps each body whose path meets scenery, from where it meets
+// it, updating all the body's contacts with scenery each time, and each contact may set off nine
+// sub-steps: a body squeezed among dozens of corals takes hundreds, for tens of milliseconds. An
+// update costs a few microseconds; a starfish that a ring of coral grows over may take this many.
+constexpr int mostSubStepUpdates = 128;
+
 PhysicsNode* nodeOf(b2Body* body) {
     return reinterpret_cast<PhysicsNode*>(body->GetUserData().pointer);
 }
@@ -26,12 +32,43 @@ public:
 
     void BeginContact(b2Contact* contact) override { record(*contact, Phase::began); }
     void EndContact(b2Contact* contact) override { record(*contact, Phase::ended); }
-    void PreSolve(b2Contact* contact, const b2Manifold*) override { record(*contact, {}); }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        record(*contact, {});
+        if (isSubStepping_) limitSubSteps(*contact);
+    }
+    // Box2D updates contacts before it solves a step and while it sub-steps it, and reports what it
+    // has solved in between: an update after a report is for a sub-step.
+    void PostSolve(b2Contact*, const b2ContactImpulse*) override { isSubStepping_ = true; }
+
+    void stepBegins() {
+        isSubStepping_ = false;
+        subStepUpdates_.clear();
+    }
 
     void SayGoodbye(b2Joint* joint) override { world_.pivots_.erase(joint); }
     void SayGoodbye(b2Fixture*) override {}
 
 private:
+    // One past its share sits out the rest of the sub-steps: the step has solved its contacts
+    // already, and the next step turns them on again.
+    void limitSubSteps(b2Contact& contact) {
+        for (b2Body* body : {contact.GetFixtureA()->GetBody(), contact.GetFixtureB()->GetBody()}) {
+            if (body->GetType() != b2_dynamicBody || ++updatesOf(*body) <= mostSubStepUpdates) {
+                continue;
+            }
+            for (auto* edge = body->GetContactList(); edge != nullptr; edge = edge->next) {
+                edge->contact->SetEnabled(false);
+            }
+        }
+    }
+
+    int& updatesOf(const b2Body& body) {
+        const auto found = std::ranges::find(subStepUpdates_, &body, &SubStepped::body);
+        if (found != subStepUpdates_.end()) return found->updates;
+        subStepUpdates_.push_back({&body});
+        return subStepUpdates_.back().updates;
+    }
+
     void record(b2Contact& contact, std::optional<Phase> phase) {
         // Outside a step, a contact only ends because a body was removed or changed its type.
         if (!world_.box2d_->IsLocked()) return;
@@ -44,7 +81,15 @@ private:
         }
     }
 
+    struct SubStepped {
+        const b2Body* body;
+        int updates = 0;
+    };
+
     World& world_;
+    bool isSubStepping_ = false;
+    /// Kept from step to step, so that a step allocates nothing.
+    std::vector<SubStepped> subStepUpdates_;
 };
 
 World::World(Node& owner, Vec2 gravity)
@@ -118,6 +163,7 @@ bool World::step() {
     {
         const FloatRounding asOnEveryMachine;
         escapes_->remember(*box2d_);
+        listener_->stepBegins();
         const auto start = std::chrono::steady_clock::now();
         box2d_->Step(secondsPerStep, velocityIterations, positionIterations);
         timeInSolver_ += std::chrono::steady_clock::now() - start;

@@ -361,6 +361,29 @@ TEST_F(PhysicsWorld, OnlyABulletCannotPassThroughAMovingBody) {
     EXPECT_TRUE(hitsPlate(500, true));
 }
 
+TEST_F(PhysicsWorld, ABallSqueezedAmongSceneryCostsFewSubStepsAndAFastOneStillStopsAtAWall) {
+    // Forty slats, each a unit into it, as a ring of corals grows round a seed.
+    constexpr int slats = 40;
+    for (int i = 0; i < slats; ++i) {
+        const float turn = 360.0F * static_cast<float>(i) / slats;
+        add(upDirection(turn) * (radius + 19), {.type = BodyType::static_, .outline = box({8, 40})})
+            .setRotation(turn);
+    }
+    frames(1);
+    Probe& squeezed = addBall({});
+    add({375, 300}, {.type = BodyType::static_, .outline = box({2, 100})});
+    Probe& shot = addBall({100, 300});
+    shot.setLinearVelocity({6000, 0});  // Fifty units a step: it would pass the wall unswept.
+    for (int frame = 0; frame < 10; ++frame) {
+        const int before = squeezed.preCollisions;
+        frames(1);
+        // Box2D alone would update its contacts over 15,000 times.
+        EXPECT_LT(squeezed.preCollisions - before, 500) << frame;
+    }
+    EXPECT_LT(length(squeezed.position()), radius);
+    EXPECT_LT(shot.x(), 375);
+}
+
 TEST_F(PhysicsWorld, ABodyThatSomethingSolidGrowsOverComesOutBesideItAndNotUnderTheFloor) {
     constexpr Size crateSize{30, 30};
     constexpr Size blockSize{80, 72};
