@@ -457,6 +457,8 @@ TEST(Painter, WiderLanesPaintThePixelsThatPairsPaint) {
                 Painter(*pairs).picture(*picture, true, place, degrees, tint, false);
                 painting::allowWideLanes(true);
                 ASSERT_TRUE(near(*wide, *pairs, 0));
+                // Alpha too, which the canvas keeps though the screen shows none of it.
+                ASSERT_EQ(std::memcmp(wide->pixels, pairs->pixels, wide->pitch * wide->h), 0);
             }
         }
     }
