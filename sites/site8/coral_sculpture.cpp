@@ -92,7 +92,7 @@ void CoralSculpture::bloom() {
         if (object.actorType == ActorType::starterSeed) static_cast<StarterSeed&>(object).grow();
     }
     // Or the rings would wall him in. Not a sensor: the floor and the walls must still hold him.
-    if (scene().hero) scene().hero->setGroup(ghostHeadGroup);
+    if (scene().hero) scene().hero->setGroup(headThroughCoralGroup);
     scene().setView();
 }
 
