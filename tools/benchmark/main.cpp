@@ -100,8 +100,9 @@ const std::vector<Budget> budgets{
     {"draw/" + std::string(homeScene), "cpu/screenful", 1.5},
     {"still/paused", "cores", 0.1},
     // Job site 1's and 5's pages and the showcase are not held yet: full screen at 1920 x 1080
-    // the pages take just under a tenth of a core, and the showcase about 0.16.
+    // the pages take about a tenth of a core, and the showcase 0.14 to 0.19.
     {"quiet/scn_jobsite8page", "cores", 0.1},
+    {"quiet/paused", "cores", 0.1},
 };
 
 constexpr int framesPerLap = 150;
