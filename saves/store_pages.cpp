@@ -763,14 +763,8 @@ std::vector<FoundRow> rowsOf(const std::vector<TableRecord>& records,
     return rows;
 }
 
-}  // namespace
-
-SettingRows readSettingsPages(StoreSource& source) {
-    StoreFile file(source);
-    const auto layout = layoutOf(file);
-    if (!layout) return {};
-    PageReader reader(file, *layout);
-
+/// The tables and indexes that the schema on page 1 names.
+std::vector<SchemaEntry> schemaOf(PageReader& reader) {
     std::vector<SchemaEntry> schema;
     reader.walkTree(1, true, [&](StoredBytes bytes, const TreePage& tree) {
         return reader.readRecords(
@@ -783,60 +777,61 @@ SettingRows readSettingsPages(StoreSource& source) {
                 }
             });
     });
-    const auto named = [&](bool isIndex, std::string_view name) {
-        return std::ranges::find_if(schema, [&](const SchemaEntry& entry) {
-            return entry.isIndex == isIndex && sameName(entry.name, name);
+    return schema;
+}
+
+/// A visitor of pages that adds the records of each leaf of the table to `records`, which the
+/// table's tree leads to or not, as `reached` says.
+auto recordsInto(PageReader& reader, std::vector<TableRecord>& records, bool reached) {
+    return [&reader, &records, reached](StoredBytes bytes, const TreePage& tree) {
+        if (tree.kind != tableLeaf) return true;
+        return reader.readRecords(bytes, tree, [&](std::int64_t rowid, const auto& fields) {
+            records.push_back({fields, rowid, reached, tree.whole});
         });
     };
-    const auto ours = named(false, storeTable);
+}
 
-    std::vector<TableRecord> records;
-    const auto keep = [&](bool reached) {
-        return [&, reached](StoredBytes bytes, const TreePage& tree) {
-            if (tree.kind != tableLeaf) return true;
-            return reader.readRecords(bytes, tree, [&](std::int64_t rowid, const auto& fields) {
-                records.push_back({fields, rowid, reached, tree.whole});
-            });
-        };
-    };
-    bool treeWhole = ours != schema.end() && ours->root > 0 &&
-                     reader.walkTree(static_cast<std::uint64_t>(ours->root), true, keep(true));
-
+/// The names and rowids of the key index whose tree has its root at `root`.
+KeyIndex keyIndexAt(PageReader& reader, std::int64_t root) {
     KeyIndex index;
-    if (const auto keys = named(true, storeKeyIndex); keys != schema.end() && keys->root > 0) {
-        index.whole = reader.walkTree(
-            static_cast<std::uint64_t>(keys->root), false,
-            [&](StoredBytes bytes, const TreePage& tree) {
-                return reader.readRecords(
-                    bytes, tree, [&](std::int64_t, const std::vector<StoredField>& fields) {
-                        if (fields.size() != 2 || fields[0].kind != StoredField::Kind::text ||
-                            fields[1].kind != StoredField::Kind::integer)
-                            return;
-                        index.entries.emplace_back(fields[0].bytes, fields[1].integer);
-                    });
-            });
-    }
-    for (const SchemaEntry& other : schema) {
-        if (other.root > 0) {
-            reader.walkTree(static_cast<std::uint64_t>(other.root), !other.isIndex,
+    index.whole = reader.walkTree(
+        static_cast<std::uint64_t>(root), false, [&](StoredBytes bytes, const TreePage& tree) {
+            return reader.readRecords(
+                bytes, tree, [&](std::int64_t, const std::vector<StoredField>& fields) {
+                    if (fields.size() != 2 || fields[0].kind != StoredField::Kind::text ||
+                        fields[1].kind != StoredField::Kind::integer)
+                        return;
+                    index.entries.emplace_back(fields[0].bytes, fields[1].integer);
+                });
+        });
+    return index;
+}
+
+/// Claims the pages of every tree that the schema names, so that none of them is taken for a lost
+/// leaf of the table.
+void claimEveryTree(PageReader& reader, const std::vector<SchemaEntry>& schema) {
+    for (const SchemaEntry& entry : schema) {
+        if (entry.root > 0) {
+            reader.walkTree(static_cast<std::uint64_t>(entry.root), !entry.isIndex,
                             [](auto&&...) { return true; });
         }
     }
-    const std::optional<Columns> claimed =
-        ours != schema.end() ? columnsNamed(columnsMadeBy(ours->sql)) : std::nullopt;
-    if (ours != schema.end() && !claimed && records.empty()) return {};  // Not the game's table.
-    index.sort();
-    if (treeWhole) {
-        const std::vector<FoundRow> rows = rowsOf(records, claimed);
-        // A tree that is whole may yet be an old one that a damaged root leads to.
-        std::vector<std::pair<std::string, std::int64_t>> reached;
-        for (const FoundRow& row : rows) reached.emplace_back(row.name, row.rowid);
-        std::ranges::sort(reached);
-        if (!index.whole || reached == index.entries) return chosenRows(rows, index);
-    }
+}
 
-    // The tree has lost some of its rows, which may lie on pages it no longer leads to. Pages
-    // that the freelist holds are old, whether the header or a trunk found among them tells so.
+/// Whether a whole tree's rows are those that the key index pairs with their rowids, or there is
+/// no whole index to tell: a whole tree may yet be an old one that a damaged root leads to.
+bool agreesWithIndex(const std::vector<FoundRow>& rows, const KeyIndex& index) {
+    if (!index.whole) return true;
+    std::vector<std::pair<std::string, std::int64_t>> reached;
+    for (const FoundRow& row : rows) reached.emplace_back(row.name, row.rowid);
+    std::ranges::sort(reached);
+    return reached == index.entries;
+}
+
+/// `records` with those of the table's leaves that no tree leads to, which may hold rows that the
+/// tree has lost, less any on pages that the freelist holds: those are old, whether the header or
+/// a trunk found among the pages tells so.
+std::vector<TableRecord> withLostLeaves(PageReader& reader, std::vector<TableRecord> records) {
     reader.claimFreelist();
     std::unordered_set<std::uint64_t> freed;
     std::vector<std::pair<std::uint64_t, std::size_t>> strayPages;  // Each with its first record.
@@ -849,7 +844,7 @@ SettingRows readSettingsPages(StoreSource& source) {
         if (!tree || tree->kind != tableLeaf) return;
         reader.claimIfUnvisited(number);
         strayPages.emplace_back(number, records.size());
-        keep(false)(bytes, *tree);
+        recordsInto(reader, records, false)(bytes, *tree);
     });
     std::vector<TableRecord> current;
     for (std::size_t record = 0, stray = 0; record < records.size(); ++record) {
@@ -857,7 +852,43 @@ SettingRows readSettingsPages(StoreSource& source) {
         const bool isOld = stray > 0 && freed.contains(strayPages[stray - 1].first);
         if (!isOld) current.push_back(std::move(records[record]));
     }
-    return chosenRows(rowsOf(current, claimed), index);
+    return current;
+}
+
+}  // namespace
+
+SettingRows readSettingsPages(StoreSource& source) {
+    StoreFile file(source);
+    const auto layout = layoutOf(file);
+    if (!layout) return {};
+    PageReader reader(file, *layout);
+
+    const std::vector<SchemaEntry> schema = schemaOf(reader);
+    const auto named = [&](bool isIndex, std::string_view name) {
+        return std::ranges::find_if(schema, [&](const SchemaEntry& entry) {
+            return entry.isIndex == isIndex && sameName(entry.name, name);
+        });
+    };
+    const auto ours = named(false, storeTable);
+    std::vector<TableRecord> records;
+    const bool treeWhole = ours != schema.end() && ours->root > 0 &&
+                           reader.walkTree(static_cast<std::uint64_t>(ours->root), true,
+                                           recordsInto(reader, records, true));
+    KeyIndex index;
+    if (const auto keys = named(true, storeKeyIndex); keys != schema.end() && keys->root > 0) {
+        index = keyIndexAt(reader, keys->root);
+    }
+    claimEveryTree(reader, schema);
+
+    const std::optional<Columns> claimed =
+        ours != schema.end() ? columnsNamed(columnsMadeBy(ours->sql)) : std::nullopt;
+    if (ours != schema.end() && !claimed && records.empty()) return {};  // Not the game's table.
+    index.sort();
+    if (treeWhole) {
+        const std::vector<FoundRow> rows = rowsOf(records, claimed);
+        if (agreesWithIndex(rows, index)) return chosenRows(rows, index);
+    }
+    return chosenRows(rowsOf(withLostLeaves(reader, std::move(records)), claimed), index);
 }
 
 SettingRows readSettingsPages(const Path& file) {
