@@ -8,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <random>
 
 namespace gullywump {
@@ -29,6 +28,22 @@ Path realPathOf(const Path& store) {
 }
 
 Path journalOf(const Path& file) { return Path(file) += "-journal"; }
+
+/// A repair's draft is "NAME.fresh-" and eight hex digits.
+constexpr std::string_view draftMark = ".fresh-";
+
+/// Whether the file is a repair's draft of the store, or one that SQLite opened beside a draft:
+/// older versions drafted under "NAME.fresh" alone. Not a file of the player's that begins alike.
+bool isDraftOfStore(std::string_view file, std::string_view store) {
+    for (const std::string_view beside : sqliteSuffixes) {
+        if (file.ends_with(beside)) {
+            file.remove_suffix(beside.size());
+            break;
+        }
+    }
+    return isDraftOf(file, store, draftMark) ||
+           (file.starts_with(store) && file.substr(store.size()) == ".fresh");
+}
 
 bool isLeftOver(const std::filesystem::directory_entry& entry) {
     std::error_code error;
@@ -103,9 +118,7 @@ std::optional<Path> makeDraft(const Path& store) {
     std::random_device entropy;
     std::error_code error;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".fresh-%08x", entropy());
-        const Path draft = Path(store) += suffix;
+        const Path draft = draftName(store, draftMark, entropy());
         const bool isTaken = std::ranges::any_of(sqliteSuffixes, [&](const char* beside) {
             return exists(symlink_status(Path(draft) += beside, error));
         });
@@ -127,10 +140,10 @@ void removeDraft(const Path& draft) {
 }
 
 void removeLeftoverDrafts(const Path& store) {
-    const std::string draft = store.filename().string() + ".fresh";
+    const std::string name = store.filename().string();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folderOf(store), error)) {
-        if (entry.path().filename().string().starts_with(draft) && isLeftOver(entry))
+        if (isDraftOfStore(entry.path().filename().string(), name) && isLeftOver(entry))
             remove(entry.path(), error);
     }
 }

@@ -151,18 +151,9 @@ bool isStillNamed(const Descriptor& stream, const Path& file) {
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-/// A draft is "NAME.new-" and eight hex digits. The draft's own name is unique to its writer, as a
-/// draft that a killed copy of the game left behind may also be another copy's live one.
+/// A draft of a side file is "NAME.new-" and eight hex digits.
 constexpr std::string_view draftMark = ".new-";
 constexpr int draftDigits = 8;
-
-bool isDraftOf(std::string_view draft, std::string_view name) {
-    if (!draft.starts_with(name)) return false;
-    draft.remove_prefix(name.size());
-    if (!draft.starts_with(draftMark)) return false;
-    draft.remove_prefix(draftMark.size());
-    return draft.size() == draftDigits && draft.find_first_not_of("0123456789abcdef") == draft.npos;
-}
 
 /// Removes the file's drafts that runs which have ended left behind.
 void removeLeftDrafts(const Path& file) {
@@ -172,7 +163,7 @@ void removeLeftDrafts(const Path& file) {
     std::error_code error;
     for (auto entry = std::filesystem::directory_iterator(folder, error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        if (!isDraftOf(entry->path().filename().native(), name)) continue;
+        if (!isDraftOf(entry->path().filename().native(), name, draftMark)) continue;
         std::error_code trouble;
         if (entry->symlink_status(trouble).type() != file_type::regular) continue;
         const auto written = entry->last_write_time(trouble);
@@ -184,9 +175,7 @@ void removeLeftDrafts(const Path& file) {
 std::pair<Path, Descriptor> openDraft(const Path& file) {
     std::random_device entropy;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%s%0*x", draftMark.data(), draftDigits, entropy());
-        Path draft = Path(file) += suffix;
+        Path draft = draftName(file, draftMark, entropy());
         Descriptor stream(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (stream.isOpen() || errno != EEXIST) return {std::move(draft), std::move(stream)};
     }
@@ -232,6 +221,20 @@ bool copyWhole(const Path& file, const Path& copy) {
 }
 
 }  // namespace
+
+Path draftName(const Path& file, std::string_view mark, std::uint32_t random) {
+    char digits[draftDigits + 1];
+    std::snprintf(digits, sizeof digits, "%0*x", draftDigits, random);
+    return (Path(file) += std::string(mark)) += digits;
+}
+
+bool isDraftOf(std::string_view file, std::string_view name, std::string_view mark) {
+    if (!file.starts_with(name)) return false;
+    file.remove_prefix(name.size());
+    if (!file.starts_with(mark)) return false;
+    file.remove_prefix(mark.size());
+    return file.size() == draftDigits && file.find_first_not_of("0123456789abcdef") == file.npos;
+}
 
 std::optional<std::string> readFile(const Path& file) {
     const Descriptor stream = openRegular(file, O_RDONLY);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -17,6 +18,15 @@ namespace gullywump {
 constexpr auto draftsLiveAtMost = std::chrono::minutes(10);
 
 using Path = std::filesystem::path;
+
+/// `file` with `mark` and eight hex digits of `random` after its name: a draft's name, which no
+/// other writer uses, as a draft that a killed copy of the game left behind may look like another
+/// copy's live one.
+Path draftName(const Path& file, std::string_view mark, std::uint32_t random);
+
+/// Whether the file named `file` is such a draft of the one named `name`, and not another file
+/// whose name begins alike.
+bool isDraftOf(std::string_view file, std::string_view name, std::string_view mark);
 
 /// A file that came with the game is missing or cannot be used.
 struct AssetError : std::runtime_error {

@@ -197,6 +197,27 @@ TEST_F(StoreOnDisk, WhatIsNoPlainFileWhereSqliteOpensBesideTheStoreIsSetAside) {
     expectBothWins();
 }
 
+// Drafts that killed repairs left go, and their journals, but a file of the player's whose name
+// only begins like a draft's stays.
+TEST_F(StoreOnDisk, ALaunchRemovesOnlyTheDraftsThatRepairsLeftLongAgo) {
+    launch().saveVar("scn_level1_2", 1.0);
+    for (const char* name :
+         {"settings.db.fresh-0badf00d", "settings.db.fresh-0badf00d-journal", "settings.db.fresh",
+          "settings.db.fresh-journal", "settings.db.freshcopy", "settings.db.fresh-backup",
+          "settings.db.fresh-0BADF00D", "settings.db.fresh-5678abcd"}) {
+        const Path draft = documents.path() / name;
+        ASSERT_TRUE(replaceFile(draft, "a draft"));
+        const auto age = std::string_view(name).ends_with("5678abcd") ? std::chrono::minutes(1)
+                                                                      : std::chrono::hours(2);
+        last_write_time(draft, std::filesystem::file_time_type::clock::now() - age);
+    }
+    EXPECT_EQ(launch().loadVar("scn_level1_2"), Value(1.0));
+    EXPECT_THAT(names(), ElementsAre("settings.db", "settings.db.fresh-0BADF00D",
+                                     "settings.db.fresh-5678abcd", "settings.db.fresh-backup",
+                                     "settings.db.freshcopy", "settings.db.journal-owner",
+                                     "settings.db.progress"));
+}
+
 // Each copy drafts under a name of its own and deletes no draft that another may be writing.
 TEST_F(StoreOnDisk, TwoCopiesRepairingOneStoreAtOnceLoseNothing) {
     launch().saveVar("scn_level1_2", 1.0);
