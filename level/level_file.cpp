@@ -3,22 +3,19 @@
 #include "app/lock_and_key.h"
 #include "app/scene_names.h"
 #include "play/hero/hero.h"
+#include "props/boundaries.h"
 
 namespace gullywump {
 namespace {
 
 constexpr int largestCount = 1'000'000;
 
-// Every level's frame: the inner faces of its walls, the top of its floor and the underside of its
-// surface where they usually lie, and how far those lie from where the floor and surface are laid.
-constexpr float leftWall = -1275;
-constexpr float rightWall = 1200;
-constexpr float floorTopAbove = 18;
-constexpr float surfaceBelow = 1;
-constexpr float floorTop = 382;
-constexpr float surface = -211;
+// Every level's frame: the top of its floor and the underside of its surface where they usually
+// lie, and how far beyond its walls, floor and surface a placement may lie.
+constexpr float floorTop = usualSeafloorY - floorTopAboveItsPlace;
+constexpr float surface = usualWavesY - surfaceUndersideAboveItsPlace;
 constexpr float reachBeyond = 400;
-constexpr Box reach{leftWall - reachBeyond, surface - reachBeyond, rightWall + reachBeyond,
+constexpr Box reach{leftWallFace - reachBeyond, surface - reachBeyond, rightWallFace + reachBeyond,
                     floorTop + reachBeyond};
 
 std::string span(float from, float to) {
@@ -176,9 +173,10 @@ Vec2 readPlace(Fields& fields) {
 }
 
 Vec2 readPlaceInWater(Fields& fields, const LevelSetup& setup) {
-    return readPlaceWithin(
-        fields, {leftWall, setup.wavesY - surfaceBelow, rightWall, setup.seafloorY - floorTopAbove},
-        "in the water");
+    return readPlaceWithin(fields,
+                           {leftWallFace, setup.wavesY - surfaceUndersideAboveItsPlace,
+                            rightWallFace, setup.seafloorY - floorTopAboveItsPlace},
+                           "in the water");
 }
 
 std::size_t findPlacement(const LevelSetup& setup, const std::string& name, const Fields& fields,

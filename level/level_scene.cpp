@@ -21,8 +21,6 @@ constexpr int waveCount = 10;
 constexpr int wavePictures = 5;
 constexpr float firstWaveX = -1100;
 constexpr float waveSpacing = 300;
-constexpr Vec2 wallCorners[] = {{-1280, -250}, {1200, -250}};
-constexpr Size wallSize{5, 700};
 
 constexpr float timeIsUp = 0.001F;  // Of the timer bar.
 constexpr float heightBaseline = 360;
@@ -62,7 +60,7 @@ void LevelScene::addBoundaries() {
         const float x = firstWaveX + waveSpacing * static_cast<float>(i);
         newSeawaves(*gameScreen, {x, setup.wavesY}, i % wavePictures + 1);
     }
-    for (const Vec2 corner : wallCorners) newInvisibleWall(*gameScreen, corner, wallSize);
+    for (const Vec2 corner : levelWallCorners) newInvisibleWall(*gameScreen, corner, levelWallSize);
 }
 
 void LevelScene::run(const std::vector<LevelStep>& steps) {

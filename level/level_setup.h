@@ -7,6 +7,16 @@ namespace gullywump {
 
 class LevelScene;
 
+/// Every level's walls, their top-left corners, and the inner faces that bound the water.
+constexpr Vec2 levelWallCorners[] = {{-1280, -250}, {1200, -250}};
+constexpr Size levelWallSize{5, 700};
+constexpr float leftWallFace = levelWallCorners[0].x + levelWallSize.width;
+constexpr float rightWallFace = levelWallCorners[1].x;
+
+/// Where a level lays its floor and its surface unless its file says otherwise.
+constexpr float usualSeafloorY = 400;
+constexpr float usualWavesY = -210;
+
 /// A constructor with everything but its place already filled in.
 using Maker = std::function<GameObject&(GameScreen& screen, Vec2 at)>;
 
@@ -51,8 +61,8 @@ struct LevelSetup {
     int backgroundSite = 1;
     std::vector<Caption> captions;  ///< From the file that `scriptModule` names.
     Milliseconds completionDelay = 4000ms;
-    float seafloorY = 400;
-    float wavesY = -210;
+    float seafloorY = usualSeafloorY;
+    float wavesY = usualWavesY;
     std::optional<SiteFinal> siteFinal;
     std::optional<Vec2> view;  ///< Where `setView` takes the game screen.
     std::vector<Placement> placements;

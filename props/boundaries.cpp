@@ -11,8 +11,15 @@ constexpr BodyDefinition boundary(const Outline& outline) {
             .isBoundary = true};
 }
 
-constexpr Outline floorOutline = polygon({{-255, -22}, {255, -22}, {255, 18}, {-255, 18}});
-constexpr Outline surfaceOutline = polygon({{-200, -30}, {200, -30}, {200, -1}, {-200, -1}});
+/// A floor tile's body lies this far below its place, and its picture with it.
+constexpr float floorTileLowered = 4;
+constexpr float floorTileTop = -(floorTopAboveItsPlace + floorTileLowered);
+constexpr float surfaceUnderside = -surfaceUndersideAboveItsPlace;
+
+constexpr Outline floorOutline =
+    polygon({{-255, floorTileTop}, {255, floorTileTop}, {255, 18}, {-255, 18}});
+constexpr Outline surfaceOutline =
+    polygon({{-200, -30}, {200, -30}, {200, surfaceUnderside}, {-200, surfaceUnderside}});
 
 }  // namespace
 
@@ -28,8 +35,8 @@ GameObject& newInvisibleWall(GameScreen& screen, Vec2 topLeft, Size size) {
 }
 
 GameObject& newSeafloor(GameScreen& screen, Vec2 at) {
-    auto& tile =
-        make<GameObject>(screen, Identity{ActorType::seafloor, at + Vec2{0, 4}, "seafloor"});
+    auto& tile = make<GameObject>(
+        screen, Identity{ActorType::seafloor, at + Vec2{0, floorTileLowered}, "seafloor"});
     newImage(tile, "seafloor.png");
     tile.addBody(boundary(floorOutline));
     return tile;
