@@ -10,10 +10,6 @@
 namespace gullywump {
 namespace {
 
-/// A frame this small is painted in well under a display's refresh on one thread, and waking
-/// others would only add to its CPU.
-constexpr long mostPixelsWhole = 1'000'000;
-
 /// What each thread paints of a larger frame.
 constexpr long pixelsPerThread = 500'000;
 
@@ -49,7 +45,7 @@ int BandedPainting::bandsFor(int width, int height) const {
 int BandedPainting::threadsFor(int width, int height) const {
     if (bands_ > 0) return bands_;
     const long pixels = static_cast<long>(width) * height;
-    if (pixels <= mostPixelsWhole) return 1;
+    if (pixels <= mostPixelsOnOneThread) return 1;
     return static_cast<int>(std::min(
         {(pixels + pixelsPerThread - 1) / pixelsPerThread, long{cores_}, long{mostThreads}}));
 }

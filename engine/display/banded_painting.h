@@ -11,6 +11,10 @@ namespace gullywump {
 
 class Painter;
 
+/// A frame this small is painted in well under a display's refresh on one thread, and waking
+/// others would only add to its CPU.
+constexpr long mostPixelsOnOneThread = 1'000'000;
+
 /// Paints a large frame in bands of rows at once, on a few threads kept for it and on the caller's.
 /// Each band paints the whole frame clipped to its rows, so the pixels are the same whatever the
 /// bands; nothing that the painting reads may change until it returns.

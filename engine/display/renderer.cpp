@@ -19,9 +19,6 @@ constexpr float reachOfEdges = 1;
 /// little, and cost another pass over its entries each.
 constexpr double mostPaintedInParts = 0.5;
 
-/// Parts this small are painted on the caller's thread alone, as a frame this small is.
-constexpr long mostPixelsAlone = 1'000'000;
-
 SDL_Vertex vertex(Vec2 at, Colour colour) {
     return {{at.x, at.y}, {colour.red, colour.green, colour.blue, colour.alpha}, {}};
 }
@@ -129,7 +126,7 @@ bool Renderer::submit(bool isWhole) {
         beneath_->forgetAll();
         (*painting_)(*surface, [&](Painter& painter) { drawing_->paintUnsent(painter); });
         pixelsPainted_ += static_cast<long>(surface->w) * surface->h;
-    } else if (changed_->pixels() > mostPixelsAlone) {
+    } else if (changed_->pixels() > mostPixelsOnOneThread) {
         // Bands paint at once, and what lies beneath is kept by one painter only.
         beneath_->forgetAll();
         (*painting_)(*surface,
