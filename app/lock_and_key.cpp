@@ -5,7 +5,9 @@
 namespace gullywump {
 namespace {
 
-constexpr int sitesInTable = 10;  // Saved games have room for two more than exist.
+// Saved games have room for two more than exist, and never for fewer than they had.
+constexpr int sitesInTable = jobSiteCount + 2;
+static_assert(sitesInTable >= 10);
 
 }  // namespace
 

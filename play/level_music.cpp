@@ -6,6 +6,8 @@ namespace {
 constexpr int tuneChannel = 1;
 constexpr int fanfareChannel = 2;  // Its own, so that no rush of effects can leave it without.
 constexpr int closingLineChannel = 3;
+// Or effects would take them.
+static_assert(closingLineChannel <= Audio::reservedChannels);
 
 }  // namespace
 

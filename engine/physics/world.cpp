@@ -16,7 +16,7 @@ constexpr int positionIterations = 3;
 
 // Once a step is solved, Box2D sub-steps each body whose path meets scenery, from where it meets
 // it, updating all the body's contacts with scenery each time, and each contact may set off nine
-// sub-steps: a body squeezed among dozens of corals takes hundreds, for tens of milliseconds. An
+// sub-steps: a body squeezed among dozens of corals takes hundreds, for over 100 ms. An
 // update costs a few microseconds; a starfish that a ring of coral grows over may take this many.
 constexpr int mostSubStepUpdates = 128;
 
