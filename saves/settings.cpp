@@ -121,7 +121,8 @@ bool Settings::connect() {
     if (isNoPlainFile(file_) && !setAsideStranger()) return false;
     if (!clearNamesBeside(file_, console_)) {
         warnOnce(DatabaseError("a file beside it is not a regular file, and cannot be moved aside",
-                               false, "a file beside your saved game is not one that it can use"));
+                               DatabaseError::Fault::elsewhere,
+                               "a file beside your saved game is not one that it can use"));
         return false;
     }
     removeLeftoverDrafts(file_);
@@ -148,7 +149,8 @@ bool Settings::setAsideStranger() {
         tellSetAside(!copied_.empty());
         return true;
     }
-    warnOnce(DatabaseError("it is not a regular file, and cannot be moved aside", false,
+    warnOnce(DatabaseError("it is not a regular file, and cannot be moved aside",
+                           DatabaseError::Fault::elsewhere,
                            "your saved game is not a file that the game can read"));
     return false;
 }
@@ -344,8 +346,9 @@ void Settings::saveAtQuit() {
 std::optional<DatabaseError> Settings::trySaving() {
     lastTrouble_.reset();
     const auto failed = [&] {
-        return lastTrouble_.value_or(
-            DatabaseError("it could not be opened", false, "your saved game could not be opened"));
+        return lastTrouble_.value_or(DatabaseError("it could not be opened",
+                                                   DatabaseError::Fault::elsewhere,
+                                                   "your saved game could not be opened"));
     };
     if (!database_ && !connect()) return failed();
     auto trouble = write();

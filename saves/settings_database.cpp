@@ -55,8 +55,10 @@ int checked(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     const int extended = sqlite3_extended_errcode(connection);
     const bool isReadError = extended == SQLITE_IOERR_READ || extended == SQLITE_IOERR_SHORT_READ;
-    DatabaseError error(sqlite3_errmsg(connection), isDamage(result),
-                        isReadError ? unreadable : inPlainWords(result));
+    DatabaseError error(
+        sqlite3_errmsg(connection),
+        isDamage(result) ? DatabaseError::Fault::content : DatabaseError::Fault::elsewhere,
+        isReadError ? unreadable : inPlainWords(result));
     error.isMoved = sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED;
     const int primary = result & 0xff;
     error.isLocked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -72,7 +74,7 @@ void checkPathLength(const Path& file) {
     if (length + journalSuffixLength <= most) return;
     throw DatabaseError("its path is " + std::to_string(length) + " bytes long, and SQLite opens " +
                             std::to_string(most - journalSuffixLength) + " at most",
-                        false, "the path of its folder is too long");
+                        DatabaseError::Fault::elsewhere, "the path of its folder is too long");
 }
 
 /// SQLite takes a name that begins with "file:" for an address, so a relative path is given as
@@ -150,11 +152,13 @@ SettingsDatabase::SettingsDatabase(const Path& file, const std::function<void()>
     bool isSound = true;
     while (check.step()) {
         const std::string finding = check.text(0);
-        if (isReadFailure(finding)) throw DatabaseError(finding, false, unreadable);
+        if (isReadFailure(finding))
+            throw DatabaseError(finding, DatabaseError::Fault::elsewhere, unreadable);
         isSound = isSound && finding == "ok";
     }
     if (!isSound) {
-        throw DatabaseError("it fails its integrity check", true, inPlainWords(SQLITE_CORRUPT));
+        throw DatabaseError("it fails its integrity check", DatabaseError::Fault::content,
+                            inPlainWords(SQLITE_CORRUPT));
     }
     Statement(connection, createStoreTable).step();
 }
@@ -197,7 +201,8 @@ SettingRows SettingsDatabase::salvage(const Path& file) {
     try {
         return readSettingsPages(file);
     } catch (const StoreReadError& failure) {
-        throw DatabaseError(failure.what(), false, "the disk could not read your saved game");
+        throw DatabaseError(failure.what(), DatabaseError::Fault::elsewhere,
+                            "the disk could not read your saved game");
     }
 }
 

@@ -15,8 +15,12 @@ struct sqlite3;
 namespace gullywump {
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& reason, bool damage, std::string plainReason)
-        : std::runtime_error(reason), isDamage(damage), inPlainWords(std::move(plainReason)) {}
+    /// What is at fault: the file's content, or a lock, a permission, the disk or the file's place.
+    enum class Fault { content, elsewhere };
+
+    DatabaseError(const std::string& reason, Fault fault, std::string plainReason)
+        : std::runtime_error(reason), isDamage(fault == Fault::content),
+          inPlainWords(std::move(plainReason)) {}
 
     /// The file's content is at fault, rather than a lock, a permission or the disk.
     bool isDamage;
