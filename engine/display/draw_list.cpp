@@ -186,32 +186,10 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
         // The parts lie within the clip.
         if (!target.clip(&part)) continue;
         const auto touches = [&](std::size_t i) { return SDL_HasIntersection(&places_[i], &part); };
-        // The part's commands before its first change are the last frame's, and so are the
-        // pixels that they paint within it.
-        std::size_t unchanged = 0;
-        std::size_t inLayer = 0;  // Of those, the ones that the layer holds.
-        std::size_t kept = 0;
-        if (beneath != nullptr) {
-            const std::size_t firstChange = firstChangeWithin(part);
-            for (std::size_t i = 0; i < firstChange; ++i) {
-                if (!touches(i)) continue;
-                ++unchanged;
-                if (i < layered) ++inLayer;
-            }
-            kept = beneath->depthOf(part);
-            if (kept > unchanged || (kept > 0 && !beneath->restore(part, target))) {
-                beneath->forget(part);
-                kept = 0;
-            }
-        }
-        if (kept == 0 && layered > 0) {
-            beneath->restoreLayer(target);
-        } else if (kept == 0) {
-            target.fill(backdrop_);
-        }
+        const auto [unchanged, inLayer, kept] = restoreBeneath(target, part, beneath, layered);
         std::size_t depth = 0;  // Of the part's commands, those painted or kept.
         // Kept only if deeper than what is kept already, or the layer.
-        const auto keepDeeper = [&] {
+        const auto keepDeeper = [&, unchanged = unchanged, inLayer = inLayer, kept = kept] {
             if (beneath != nullptr && depth == unchanged && unchanged > std::max(kept, inLayer))
                 beneath->keep(part, unchanged, target);
         };
@@ -222,6 +200,33 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
         }
         keepDeeper();
     }
+}
+
+DrawList::PartBeneath DrawList::restoreBeneath(Painter& target, const SDL_Rect& part,
+                                               PaintedBeneath* beneath, std::size_t layered) const {
+    PartBeneath counts;
+    if (beneath != nullptr) {
+        // The part's commands before its first change are the last frame's, and so are the
+        // pixels that they paint within it.
+        const std::size_t firstChange = firstChangeWithin(part);
+        for (std::size_t i = 0; i < firstChange; ++i) {
+            if (!SDL_HasIntersection(&places_[i], &part)) continue;
+            ++counts.unchanged;
+            if (i < layered) ++counts.inLayer;
+        }
+        counts.kept = beneath->depthOf(part);
+        if (counts.kept > counts.unchanged ||
+            (counts.kept > 0 && !beneath->restore(part, target))) {
+            beneath->forget(part);
+            counts.kept = 0;
+        }
+    }
+    if (counts.kept == 0 && layered > 0) {
+        beneath->restoreLayer(target);
+    } else if (counts.kept == 0) {
+        target.fill(backdrop_);
+    }
+    return counts;
 }
 
 std::size_t DrawList::firstChangeWithin(const SDL_Rect& part) const {

@@ -118,6 +118,17 @@ private:
     };
     Unmatched unmatchedFrom(const DrawList& last, std::size_t theirs, std::size_t mine) const;
     void paint(Painter& target, const Command& command) const;
+    /// Of the commands that touch a part, from the first: those whose pixels there are the last
+    /// frame's, those of them in the layer, and those that `beneath` has painted back already.
+    struct PartBeneath {
+        std::size_t unchanged = 0;
+        std::size_t inLayer = 0;
+        std::size_t kept = 0;
+    };
+    /// Paints back within `part`, which `target` keeps to, what lies beneath its changes: what
+    /// `beneath` keeps of it, or its layer of the first `layered` commands, or the backdrop.
+    PartBeneath restoreBeneath(Painter& target, const SDL_Rect& part, PaintedBeneath* beneath,
+                               std::size_t layered) const;
     /// The first command of this list that `findChanges` found changed within `part`, or the end.
     std::size_t firstChangeWithin(const SDL_Rect& part) const;
     /// The pixels that `command` paints over whatever lies beneath, if it is a rectangle of one
