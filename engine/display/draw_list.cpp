@@ -188,7 +188,8 @@ void DrawList::paintWithin(Painter& target, const ChangedArea& area,
         const auto touches = [&](std::size_t i) { return SDL_HasIntersection(&places_[i], &part); };
         const auto [unchanged, inLayer, kept] = restoreBeneath(target, part, beneath, layered);
         std::size_t depth = 0;  // Of the part's commands, those painted or kept.
-        // Kept only if deeper than what is kept already, or the layer.
+        // Kept only if deeper than what is kept already, or the layer. The counts are copied in,
+        // as clang before 16 cannot capture structured bindings.
         const auto keepDeeper = [&, unchanged = unchanged, inLayer = inLayer, kept = kept] {
             if (beneath != nullptr && depth == unchanged && unchanged > std::max(kept, inLayer))
                 beneath->keep(part, unchanged, target);
