@@ -99,10 +99,16 @@ const std::vector<Budget> budgets{
     {"draw/scn_level", "cpu/screenful", 10},
     {"draw/" + std::string(homeScene), "cpu/screenful", 1.5},
     {"still/paused", "cores", 0.1},
-    // Job site 1's and 5's pages and the showcase are not held yet: full screen at 1920 x 1080
-    // the pages take about a tenth of a core, and the showcase 0.14 to 0.19.
     {"quiet/scn_jobsite8page", "cores", 0.1},
     {"quiet/paused", "cores", 0.1},
+    // Job site 1's and 5's pages and the showcase are not at a tenth yet: at 1280 x 800 the pages
+    // take 0.06 to 0.08 of a core, and the showcase 0.10 to 0.14, so these only catch a change
+    // that makes them about twice as dear.
+    {"quiet/scn_jobsite", "cores", 0.15},
+    {"quiet/" + std::string(closingScene), "cores", 0.25},
+    // The share painted is the same on a busy machine as on an idle one, and would be 1 if every
+    // frame were painted whole: at most 0.14 on any of these, from 1280 x 800 to 2560 x 1440.
+    {"quiet/", "painted", 0.2},
 };
 
 constexpr int framesPerLap = 150;
