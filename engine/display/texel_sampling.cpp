@@ -216,8 +216,12 @@ void sampleBilinearAlongRow(const Picture& picture, const Walk& along, const Acr
         const Pair mixed = (upperPair * up + lowerPair * below + 128) >> 8;
         std::memcpy(columns + 4 * (texel - across.first), &mixed, sizeof mixed);
     };
+    std::uint32_t seenInFours = 0;
     int texel = across.first;
-    for (; texel + 1 <= std::min(across.last, lastTexel); texel += 2) {
+    const int lastWhole = std::min(across.last, lastTexel);
+    texel += mixDownInFours(upper + texel, lower + texel, up, below, lastWhole + 1 - texel, columns,
+                            seenInFours);
+    for (; texel + 1 <= lastWhole; texel += 2) {
         mixDown(widen(upper + texel), widen(lower + texel), texel);
     }
     for (; texel <= across.last; ++texel) {
@@ -227,7 +231,7 @@ void sampleBilinearAlongRow(const Picture& picture, const Walk& along, const Acr
         mixDown(widen(upperTwo), widen(lowerTwo), texel);
     }
     // Clear throughout, as much of a picture's margin is: nothing to mix, and nothing to paint.
-    if (picture.blends && (seen[3] | seen[7]) == 0) {
+    if (picture.blends && (seen[3] | seen[7] | seenInFours >> 24) == 0) {
         std::fill_n(samples, along.length, 0);
         return;
     }
@@ -238,7 +242,7 @@ void sampleBilinearAlongRow(const Picture& picture, const Walk& along, const Acr
         std::memcpy(&pair, columns + across.left[i], sizeof pair);
         return pair;
     };
-    int i = 0;
+    int i = mixAcrossInFours(columns, across.left, across.toward, along.length, samples);
     for (; i + 2 <= along.length; i += 2) {
         const Pair one = texelsBeside(i);
         const Pair other = texelsBeside(i + 1);

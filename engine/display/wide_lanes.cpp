@@ -86,6 +86,71 @@ bool isWideAllowed = true;
     return i;
 }
 
+/// `mixDownInFours`, where there are the lanes.
+[[gnu::target("avx2")]] int mixDownFours(const std::uint32_t* upper, const std::uint32_t* lower,
+                                         std::uint16_t up, std::uint16_t below, int count,
+                                         std::uint16_t* columns, std::uint32_t& seen) {
+    const __m256i ups = _mm256_set1_epi16(static_cast<short>(up));
+    const __m256i belows = _mm256_set1_epi16(static_cast<short>(below));
+    const __m256i half = _mm256_set1_epi16(128);
+    __m128i seenTexels = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i upperFour = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+        const __m128i lowerFour = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+        seenTexels = _mm_or_si128(seenTexels, _mm_or_si128(upperFour, lowerFour));
+        const __m256i mixed = _mm256_srli_epi16(
+            _mm256_add_epi16(
+                _mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(upperFour), ups),
+                                 _mm256_mullo_epi16(_mm256_cvtepu8_epi16(lowerFour), belows)),
+                half),
+            8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(columns + 4 * i), mixed);
+    }
+    seenTexels = _mm_or_si128(seenTexels, _mm_srli_si128(seenTexels, 8));
+    seenTexels = _mm_or_si128(seenTexels, _mm_srli_si128(seenTexels, 4));
+    seen |= static_cast<std::uint32_t>(_mm_cvtsi128_si32(seenTexels));
+    return i;
+}
+
+/// The eight 16-bit lanes from `first` on. No lambda, as above.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128i eightLanes(const std::uint16_t* first) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+}
+
+/// `mixAcrossInFours`, where there are the lanes.
+[[gnu::target("avx2")]] int mixAcrossFours(const std::uint16_t* columns, const int* left,
+                                           const std::uint16_t* toward, int count,
+                                           std::uint32_t* samples) {
+    const __m256i whole = _mm256_set1_epi16(256);
+    const __m256i half = _mm256_set1_epi16(128);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        // Each pixel's left texel in the low 64 bits of its pair, its right in the high.
+        const __m128i first = eightLanes(columns + left[i]);
+        const __m128i second = eightLanes(columns + left[i + 1]);
+        const __m128i third = eightLanes(columns + left[i + 2]);
+        const __m128i fourth = eightLanes(columns + left[i + 3]);
+        const __m256i lefts =
+            _mm256_set_m128i(_mm_unpacklo_epi64(third, fourth), _mm_unpacklo_epi64(first, second));
+        const __m256i rights =
+            _mm256_set_m128i(_mm_unpackhi_epi64(third, fourth), _mm_unpackhi_epi64(first, second));
+        const __m256i towards =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(toward + 4 * i));
+        const __m256i mixed = _mm256_srli_epi16(
+            _mm256_add_epi16(
+                _mm256_add_epi16(_mm256_mullo_epi16(lefts, _mm256_sub_epi16(whole, towards)),
+                                 _mm256_mullo_epi16(rights, towards)),
+                half),
+            8);
+        // Packed within each 128 bits: the first two pixels in the low 64 bits, the last two in
+        // those of the high half.
+        const __m256i colours = _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(samples + i), _mm256_castsi256_si128(colours));
+    }
+    return i;
+}
+
 /// x / 255, rounded, in each lane, as `divide255`.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i divide255(__m256i x) {
     x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
@@ -155,6 +220,24 @@ int sampleBilinearInFours(const Picture& picture, std::int64_t u, std::int64_t v
                           std::int64_t dv, int count, std::uint32_t* samples) {
 #ifdef GULLYWUMP_WIDE_LANES
     if (isWideAllowed && hasWideLanes()) return sampleFours(picture, u, v, du, dv, count, samples);
+#endif
+    return 0;
+}
+
+int mixDownInFours(const std::uint32_t* upper, const std::uint32_t* lower, std::uint16_t up,
+                   std::uint16_t below, int count, std::uint16_t* columns, std::uint32_t& seen) {
+#ifdef GULLYWUMP_WIDE_LANES
+    if (isWideAllowed && hasWideLanes())
+        return mixDownFours(upper, lower, up, below, count, columns, seen);
+#endif
+    return 0;
+}
+
+int mixAcrossInFours(const std::uint16_t* columns, const int* left, const std::uint16_t* toward,
+                     int count, std::uint32_t* samples) {
+#ifdef GULLYWUMP_WIDE_LANES
+    if (isWideAllowed && hasWideLanes())
+        return mixAcrossFours(columns, left, toward, count, samples);
 #endif
     return 0;
 }

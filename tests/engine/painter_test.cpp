@@ -437,11 +437,12 @@ TEST(Painter, WiderLanesPaintThePixelsThatPairsPaint) {
     if (!painting::hasWideLanes()) GTEST_SKIP() << "the processor has no wider lanes";
     // Many opacities over a pattern, or only whole ones, turned by a little and by much, scaled up
     // and down, tinted, faded and not: long walks, short ones and those that end in the clamp to
-    // the edge.
+    // the edge; upright and half turned, each row's texels mixed down once, rightwards and left.
     const Placed placings[] = {
         {{3.4F, 2.7F, 81.3F, 66.6F}, 7},    {{5.1F, 4.3F, 23.2F, 17.1F}, -33},
         {{6.6F, 3.2F, 99.7F, 73.1F}, 131},  {{1.3F, 6.1F, 30.4F, 25.9F}, 23},
         {{8.8F, 7.4F, 117.2F, 12.6F}, -97}, {{2.2F, 1.4F, 117.2F, 92.6F}, 0},
+        {{4.7F, 3.9F, 101.4F, 88.3F}, 180}, {{7.6F, 2.1F, 44.5F, 61.2F}, 0},
     };
     const Colour tints[] = {white, Colour{255, 255, 255, 140}, Colour{200, 120, 255, 210}};
     for (const bool hasAlpha : {true, false}) {
