@@ -9,6 +9,11 @@
 #include "engine/display/opaque_hull.h"
 #include "engine/host/sdl.h"
 
+// Places alike to the bit, which SDL has no operator for. Beside SDL's own types, where a
+// comparison of the draw list's entries, member by member, finds them.
+bool operator==(const SDL_FRect& a, const SDL_FRect& b);
+bool operator==(const SDL_Rect& a, const SDL_Rect& b);
+
 namespace gullywump {
 
 class ChangedArea;
