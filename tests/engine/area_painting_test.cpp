@@ -13,6 +13,7 @@
 #include "engine/display/painted_beneath.h"
 #include "engine/display/painter.h"
 #include "engine/display/renderer.h"
+#include "engine/display/wide_lanes.h"
 #include "tests/support/test_game.h"
 
 namespace gullywump {
@@ -407,6 +408,32 @@ TEST(AreaPainting, TheGamesFramesPaintedByAreasAreThoseRepaintedWhole) {
         if (frame % 20 == 0) game.touch(Phase::began, {frame % 40 == 0 ? 20.0F : 460.0F, 120});
         game.frames(1);
         ASSERT_EQ(level.drawAndCompare(game.game.engine.stage, 1), 0) << "frame " << frame;
+    }
+}
+
+TEST(AreaPainting, TheGamesFramesPaintedInWiderLanesAreThosePaintedInPairs) {
+    if (!painting::hasWideLanes()) GTEST_SKIP() << "the processor has no wider lanes";
+    // The busiest level played, and the pages where the most moves, full screen in bands and in
+    // a window with bars: every picture the game paints, turned, scaled, tinted and clipped.
+    TestGame game;
+    for (const std::string& scene :
+         {levelScene(8, 4), std::string(closingScene), jobSiteScene(5)}) {
+        SCOPED_TRACE(scene);
+        game.scene(scene);
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame % 30 == 0) game.touch(Phase::began, {frame % 60 == 0 ? 20.0F : 460.0F, 120});
+            game.frames(1);
+        }
+        for (const auto& [width, height, bands] : {std::tuple{1920, 1080, 4}, {1000, 700, 1}}) {
+            const auto wide = canvas(width, height);
+            const auto pairs = canvas(width, height);
+            Renderer(*wide, bands).drawStage(game.game.engine.stage, 0.5F);
+            painting::allowWideLanes(false);
+            Renderer(*pairs, bands).drawStage(game.game.engine.stage, 0.5F);
+            painting::allowWideLanes(true);
+            EXPECT_EQ(std::memcmp(wide->pixels, pairs->pixels, wide->pitch * wide->h), 0)
+                << width << " x " << height;
+        }
     }
 }
 
