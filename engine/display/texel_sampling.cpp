@@ -219,7 +219,7 @@ void sampleBilinearAlongRow(const Picture& picture, const Walk& along, const Acr
     std::uint32_t seenInFours = 0;
     int texel = across.first;
     const int lastWhole = std::min(across.last, lastTexel);
-    texel += mixDownInFours(upper + texel, lower + texel, up, below, lastWhole + 1 - texel, columns,
+    texel += mixDownInFours(upper + texel, lower + texel, below, lastWhole + 1 - texel, columns,
                             seenInFours);
     for (; texel + 1 <= lastWhole; texel += 2) {
         mixDown(widen(upper + texel), widen(lower + texel), texel);

@@ -25,6 +25,17 @@ bool isWideAllowed = true;
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(left));
 }
 
+/// `from` mixed `toward` out of 256 of the way to `to`, in each 16-bit lane: the pairs' sum
+/// (from × (256 − toward) + to × toward + 128) / 256.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixToward(__m256i from, __m256i to,
+                                                                     __m256i toward) {
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(256), toward);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(from, rest),
+                                                               _mm256_mullo_epi16(to, toward)),
+                                              _mm256_set1_epi16(128)),
+                             8);
+}
+
 /// `bilinearTwo`'s sums for the pixels whose samples are at `one` and `other`, their weights out
 /// of 256 in `across` and `down`, each pixel's in its half of the lanes: each pixel's colour,
 /// twice, in its half.
@@ -40,11 +51,7 @@ bool isWideAllowed = true;
         _mm_unpacklo_epi64(twoTexels(one + picture.nextRow), twoTexels(other + picture.nextRow)));
     const __m256i whole = _mm256_set1_epi16(256);
     const __m256i half = _mm256_set1_epi16(128);
-    const __m256i column = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(upper, _mm256_sub_epi16(whole, down)),
-                                          _mm256_mullo_epi16(lower, down)),
-                         half),
-        8);
+    const __m256i column = mixToward(upper, lower, down);
     // The left texel's weight, 256 less the right one's, in the first four lanes of each pixel.
     const __m256i weights = _mm256_blend_epi16(across, _mm256_sub_epi16(whole, across), 0x0F);
     const __m256i sides = _mm256_mullo_epi16(column, weights);
@@ -88,23 +95,17 @@ bool isWideAllowed = true;
 
 /// `mixDownInFours`, where there are the lanes.
 [[gnu::target("avx2")]] int mixDownFours(const std::uint32_t* upper, const std::uint32_t* lower,
-                                         std::uint16_t up, std::uint16_t below, int count,
-                                         std::uint16_t* columns, std::uint32_t& seen) {
-    const __m256i ups = _mm256_set1_epi16(static_cast<short>(up));
+                                         std::uint16_t below, int count, std::uint16_t* columns,
+                                         std::uint32_t& seen) {
     const __m256i belows = _mm256_set1_epi16(static_cast<short>(below));
-    const __m256i half = _mm256_set1_epi16(128);
     __m128i seenTexels = _mm_setzero_si128();
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i upperFour = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
         const __m128i lowerFour = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
         seenTexels = _mm_or_si128(seenTexels, _mm_or_si128(upperFour, lowerFour));
-        const __m256i mixed = _mm256_srli_epi16(
-            _mm256_add_epi16(
-                _mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(upperFour), ups),
-                                 _mm256_mullo_epi16(_mm256_cvtepu8_epi16(lowerFour), belows)),
-                half),
-            8);
+        const __m256i mixed =
+            mixToward(_mm256_cvtepu8_epi16(upperFour), _mm256_cvtepu8_epi16(lowerFour), belows);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(columns + 4 * i), mixed);
     }
     seenTexels = _mm_or_si128(seenTexels, _mm_srli_si128(seenTexels, 8));
@@ -122,8 +123,6 @@ bool isWideAllowed = true;
 [[gnu::target("avx2")]] int mixAcrossFours(const std::uint16_t* columns, const int* left,
                                            const std::uint16_t* toward, int count,
                                            std::uint32_t* samples) {
-    const __m256i whole = _mm256_set1_epi16(256);
-    const __m256i half = _mm256_set1_epi16(128);
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         // Each pixel's left texel in the low 64 bits of its pair, its right in the high.
@@ -137,12 +136,7 @@ bool isWideAllowed = true;
             _mm256_set_m128i(_mm_unpackhi_epi64(third, fourth), _mm_unpackhi_epi64(first, second));
         const __m256i towards =
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(toward + 4 * i));
-        const __m256i mixed = _mm256_srli_epi16(
-            _mm256_add_epi16(
-                _mm256_add_epi16(_mm256_mullo_epi16(lefts, _mm256_sub_epi16(whole, towards)),
-                                 _mm256_mullo_epi16(rights, towards)),
-                half),
-            8);
+        const __m256i mixed = mixToward(lefts, rights, towards);
         // Packed within each 128 bits: the first two pixels in the low 64 bits, the last two in
         // those of the high half.
         const __m256i colours = _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), 0x08);
@@ -224,11 +218,11 @@ int sampleBilinearInFours(const Picture& picture, std::int64_t u, std::int64_t v
     return 0;
 }
 
-int mixDownInFours(const std::uint32_t* upper, const std::uint32_t* lower, std::uint16_t up,
-                   std::uint16_t below, int count, std::uint16_t* columns, std::uint32_t& seen) {
+int mixDownInFours(const std::uint32_t* upper, const std::uint32_t* lower, std::uint16_t below,
+                   int count, std::uint16_t* columns, std::uint32_t& seen) {
 #ifdef GULLYWUMP_WIDE_LANES
     if (isWideAllowed && hasWideLanes())
-        return mixDownFours(upper, lower, up, below, count, columns, seen);
+        return mixDownFours(upper, lower, below, count, columns, seen);
 #endif
     return 0;
 }

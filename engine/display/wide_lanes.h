@@ -16,11 +16,11 @@ namespace gullywump::painting {
 int sampleBilinearInFours(const Picture& picture, std::int64_t u, std::int64_t v, std::int64_t du,
                           std::int64_t dv, int count, std::uint32_t* samples);
 
-/// `sampleBilinearAlongRow`'s mix down of the first texels of a picture's row `upper` with those
-/// of `lower`, `up` and `below` out of 256 of each, into four 16-bit lanes a texel of `columns`: a
-/// multiple of four of the first `count`, or none as above. Every texel read is ORed into `seen`.
-int mixDownInFours(const std::uint32_t* upper, const std::uint32_t* lower, std::uint16_t up,
-                   std::uint16_t below, int count, std::uint16_t* columns, std::uint32_t& seen);
+/// `sampleBilinearAlongRow`'s mix down of the first texels of a picture's row `upper`, `below` out
+/// of 256 of the way to those of `lower`, into four 16-bit lanes a texel of `columns`: a multiple
+/// of four of the first `count`, or none as above. Every texel read is ORed into `seen`.
+int mixDownInFours(const std::uint32_t* upper, const std::uint32_t* lower, std::uint16_t below,
+                   int count, std::uint16_t* columns, std::uint32_t& seen);
 
 /// `sampleBilinearAlongRow`'s mix across, of the first pixels of a walk: each pixel's two texels
 /// beside it lie from lane `left[i]` of `columns` on, and `toward` holds its weight of the right
