@@ -87,6 +87,7 @@ bool OpaqueHull::liesBeyond(const Box& area, Size texels, const SDL_FRect& place
 
 std::optional<Box> OpaqueHull::boxOnceDrawn(Size texels, const SDL_FRect& place,
                                             float degrees) const {
+    if (right <= left) return std::nullopt;  // Nothing shows.
     const Placing placing(texels, place, degrees);
     // Over the octagon's corners: where any two of its sides meet, within all the bounds.
     const auto isWithin = [&](Vec2 texel) {

@@ -52,6 +52,20 @@ TEST(OpaqueHull, ReachesAsFarAsASmoothFilterCarriesThePicture) {
     }
 }
 
+// A wholly clear picture shows nothing wherever it is drawn, so nothing of it is a change.
+TEST(OpaqueHull, OfAClearPictureLiesNowhere) {
+    auto picture = require(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888),
+                           "no picture");
+    SDL_FillRect(picture.get(), nullptr, 0x00FF0000);
+    const Size texels{4, 3};
+    const OpaqueHull hull = opaqueHullOf(*picture).smoothed(texels);
+    for (const float degrees : {0.0F, 30.0F}) {
+        const SDL_FRect place{10, 10, 40, 30};
+        EXPECT_FALSE(hull.boxOnceDrawn(texels, place, degrees)) << degrees << " degrees";
+        EXPECT_TRUE(hull.liesBeyond({0, 0, 100, 100}, texels, place, degrees)) << degrees;
+    }
+}
+
 // A diamond of solid red in clear red, so that the filter fades only its alpha, scaled up 8 times
 // and turned: every pixel where red shows, by the slanting sides too, lies within the hull. And the
 // hull hugs it: it leaves out each pixel more than a texel from all the red, a little more than
