@@ -138,6 +138,7 @@ bool Renderer::submit(bool isWhole) {
             if (SDL_Surface* layer = beneath_->layerFor(*surface, depth)) {
                 (*painting_)(*layer,
                              [&](Painter& painter) { drawing_->paintBeneath(painter, depth); });
+                pixelsPainted_ += static_cast<long>(layer->w) * layer->h;
             }
         }
         Painter painter(*surface);

@@ -46,8 +46,8 @@ public:
     /// Shows what has been drawn.
     void present();
 
-    /// How many pixels the CPU has painted so far, where it paints: a frame that changes little
-    /// paints only where it does.
+    /// How many pixels the CPU has painted so far, where it paints, the layers kept beneath the
+    /// changes among them: a frame that changes little paints only where it does.
     long pixelsPainted() const { return pixelsPainted_; }
 
     /// Draws any part of the tree over a plain colour, through any view of its parent's frame.
