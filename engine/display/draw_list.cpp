@@ -324,11 +324,10 @@ void DrawList::findChanges(const DrawList& last, ChangedArea& area) {
 
 std::optional<SDL_Rect> DrawList::coverOf(const Command& command) const {
     // Two triangles fanned from the first of four corners, in order round a rectangle.
-    constexpr int fan[] = {0, 1, 2, 0, 2, 3};
     if (!command.isShape() || command.cornerCount != 4 || command.indexCount != 6) return {};
     const SDL_Vertex* corners = vertices_.data() + command.firstCorner;
-    for (int i = 0; i < 6; ++i) {
-        if (indices_[command.firstIndex + i] != command.firstCorner + fan[i]) return {};
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (indices_[command.firstIndex + i] != command.firstCorner + fannedCorner(i)) return {};
     }
     const SDL_Color colour = corners[0].color;
     for (int i = 0; i < 4; ++i) {

@@ -59,6 +59,13 @@ public:
         int first;
     };
     Shape shape(std::size_t corners, std::size_t triangleCorners);
+    /// A convex shape's triangles fan out from its first corner: the corner, counted from the
+    /// shape's first, at each of their corners in turn. A rectangle so drawn in one opaque colour
+    /// is known to hide what lies beneath it.
+    static constexpr int fannedCorner(std::size_t triangleCorner) {
+        const auto within = static_cast<int>(triangleCorner % 3);
+        return within == 0 ? 0 : static_cast<int>(triangleCorner / 3) + within;
+    }
     /// Takes back the shape made last, which would show nothing.
     void withdraw(const Shape& shape);
 

@@ -266,12 +266,8 @@ void Renderer::fillConvex(std::span<const Vec2> points, Colour colour) {
     const DrawList::Shape shape = drawing_->shape(points.size(), 3 * (points.size() - 2));
     const auto [corners, triangles, first] = shape;
     for (std::size_t i = 0; i < points.size(); ++i) corners[i] = vertex(points[i], colour);
-    for (std::size_t i = 2; i < points.size(); ++i) {
-        const int last = first + static_cast<int>(i);
-        triangles[3 * (i - 2)] = first;
-        triangles[3 * (i - 2) + 1] = last - 1;
-        triangles[3 * (i - 2) + 2] = last;
-    }
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        triangles[i] = first + DrawList::fannedCorner(i);
     if (!isSeen(boxAround(corners))) return drawing_->withdraw(shape);
     drawnOutsideFrame();
 }
