@@ -1,7 +1,5 @@
 #include "engine/display/changed_area.h"
 
-#include <algorithm>
-
 namespace gullywump {
 namespace {
 
@@ -9,9 +7,10 @@ namespace {
 /// less than it saves.
 constexpr std::size_t mostParts = 16;
 
-/// Two overlapping rectangles are taken as the one around both while it adds no more than this
-/// share of the pixels that they cover; beyond, the one is cut around the other.
-constexpr long mostAddedByJoining = 4;  // A quarter.
+/// Two overlapping rectangles are taken as the one around both while it adds no more than a
+/// quarter of the pixels that they cover, so while they cover at least this many for each pixel
+/// that it adds; beyond, the one is cut around the other.
+constexpr long leastCoveredPerPixelAdded = 4;
 
 long pixelsOf(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
 
@@ -70,11 +69,11 @@ long ChangedArea::pixels() const { return isWhole_ ? pixelsOf(bounds_) : pixels_
 void ChangedArea::add(const SDL_Rect& rect) {
     SDL_Rect within{};
     if (isWhole_ || !SDL_IntersectRect(&rect, &bounds_, &within)) return;
-    join(within, true);
+    join(within, Joining::mayCut);
     while (!isWhole_ && parts_.size() > mostParts) joinClosest();
 }
 
-void ChangedArea::join(SDL_Rect rect, bool mayCut) {
+void ChangedArea::join(SDL_Rect rect, Joining joining) {
     // A join can reach others that the parts did not, so it is taken in again until it overlaps
     // none, and the parts never share a pixel.
     for (std::size_t i = 0; i < parts_.size();) {
@@ -85,7 +84,8 @@ void ChangedArea::join(SDL_Rect rect, bool mayCut) {
         }
         const SDL_Rect both = joined(rect, parts_[i]);
         const long covered = pixelsOf(rect) + pixelsOf(parts_[i]) - pixelsOf(overlap);
-        if (mayCut && (pixelsOf(both) - covered) * mostAddedByJoining > covered) {
+        if (joining == Joining::mayCut &&
+            (pixelsOf(both) - covered) * leastCoveredPerPixelAdded > covered) {
             // The pieces of it above, below, and beside the part.
             const int right = rect.x + rect.w;
             const int bottom = rect.y + rect.h;
@@ -96,7 +96,7 @@ void ChangedArea::join(SDL_Rect rect, bool mayCut) {
                                        {rect.x, overlap.y, overlap.x - rect.x, overlap.h},
                                        {overlapRight, overlap.y, right - overlapRight, overlap.h}};
             for (const SDL_Rect& piece : pieces) {
-                if (piece.w > 0 && piece.h > 0 && !isWhole_) join(piece, true);
+                if (piece.w > 0 && piece.h > 0 && !isWhole_) join(piece, Joining::mayCut);
             }
             return;
         }
@@ -129,7 +129,7 @@ void ChangedArea::joinClosest() {
     pixels_ -= pixelsOf(parts_[first]) + pixelsOf(parts_[second]);
     parts_.erase(parts_.begin() + static_cast<long>(second));
     parts_.erase(parts_.begin() + static_cast<long>(first));
-    join(both, false);
+    join(both, Joining::whole);
 }
 
 }  // namespace gullywump

@@ -31,10 +31,15 @@ public:
     long pixels() const;
 
 private:
-    /// Takes in `rect`, which lies within the bounds, joining it with those it overlaps, or where
-    /// that would take in many pixels that none of them holds and `mayCut`, only its pixels that
-    /// they do not hold.
-    void join(SDL_Rect rect, bool mayCut);
+    /// How a rectangle is taken in with those it overlaps.
+    enum class Joining {
+        whole,   ///< Always as the rectangle around them all.
+        mayCut,  ///< Only as its pixels that they do not hold, where the rectangle around them
+                 ///< would take in many that none of them holds.
+    };
+
+    /// Takes in `rect`, which lies within the bounds, joining it with those it overlaps.
+    void join(SDL_Rect rect, Joining joining);
     /// Joins the two rectangles whose join would add the fewest pixels.
     void joinClosest();
 

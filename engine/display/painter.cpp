@@ -420,11 +420,11 @@ void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& p
     const Source source(pixels, blends, tint);
     // Unscaled on whole pixels, texel for pixel, bilinear sampling falls on texel centres and is a
     // copy too.
-    const bool isUpright = degrees == 0 && place.w == static_cast<float>(pixels.w) &&
-                           place.h == static_cast<float>(pixels.h) &&
-                           place.x == std::floor(place.x) && place.y == std::floor(place.y);
-    if (isUpright) {
-        upright(source, static_cast<int>(place.x), static_cast<int>(place.y));
+    const bool isTexelForPixel = degrees == 0 && place.w == static_cast<float>(pixels.w) &&
+                                 place.h == static_cast<float>(pixels.h) &&
+                                 place.x == std::floor(place.x) && place.y == std::floor(place.y);
+    if (isTexelForPixel) {
+        texelForPixel(source, static_cast<int>(place.x), static_cast<int>(place.y));
     } else if (isSharp) {
         mapped<false>(source, place, degrees, blends ? opaque : nullptr);
     } else {
@@ -432,7 +432,7 @@ void Painter::picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& p
     }
 }
 
-void Painter::upright(const Source& source, int x, int y) {
+void Painter::texelForPixel(const Source& source, int x, int y) {
     const SDL_Rect place{x, y, source.width, source.height};
     SDL_Rect shown{};
     if (!SDL_IntersectRect(&place, &clip_, &shown)) return;

@@ -37,7 +37,8 @@ public:
 
     /// The pixels within the clip, row by row, into `pixels`.
     void copyOut(std::vector<std::uint32_t>& pixels) const;
-    /// Puts back, within the same clip, what `copyOut` took. False for pixels of another clip.
+    /// Puts back, within the same clip, what `copyOut` took. False for pixels of another size of
+    /// clip; of another clip of the same size, they are put back all the same.
     [[nodiscard]] bool copyIn(const std::vector<std::uint32_t>& pixels);
     /// The pixels within the clip from `other`, a canvas of the same size and kind.
     void copyFrom(const SDL_Surface& other);
@@ -47,10 +48,10 @@ public:
     /// `pixels` are SDL_PIXELFORMAT_ARGB8888 (straight, not premultiplied, alpha). `blends` is
     /// false for a picture without an alpha channel, which SDL draws with SDL_BLENDMODE_NONE
     /// (alpha mod then has no effect); true means SDL_BLENDMODE_BLEND. `isSharp` means nearest
-    /// sampling, and then `place` is on whole pixels, texel for pixel, and degrees is 0 (fast
-    /// path: a row copy or row blend); otherwise bilinear sampling with clamp to edge, as GL does,
-    /// and `place` may be fractional, scaled and turned (degrees clockwise on screen, about the
-    /// centre of `place`). `opaque`, if given, holds every texel that is not wholly transparent:
+    /// sampling; otherwise bilinear sampling with clamp to edge, as GL does. Either way `place`
+    /// may be fractional, scaled and turned (degrees clockwise on screen, about the centre of
+    /// `place`); unturned and unscaled on whole pixels, texel for pixel, the picture is copied or
+    /// blended row by row. `opaque`, if given, holds every texel that is not wholly transparent:
     /// pixels that could only sample beyond it are left as they are, which is what blending
     /// nothing over them would make of them.
     void picture(const SDL_Surface& pixels, bool blends, const SDL_FRect& place, float degrees,
@@ -63,7 +64,7 @@ public:
 private:
     struct Source;
 
-    void upright(const Source& source, int x, int y);
+    void texelForPixel(const Source& source, int x, int y);
     template <bool isSmooth>
     void mapped(const Source& source, const SDL_FRect& place, float degrees,
                 const OpaqueHull* opaque);

@@ -10,18 +10,18 @@ namespace {
 /// at a point between four texels, from `near` the nearest above and to the left, mixed first
 /// down, `down` out of 256 toward the row below, then `across` toward the column to the right. On
 /// a picture one texel wide, both of a row's texels are the one.
-template <bool isWide>
+template <bool isWiderThanATexel>
 PER_PIXEL std::uint32_t bilinear(const std::uint32_t* near, int nextRow, unsigned across,
                                  unsigned down, bool blends) {
     // Clear all round, as much of a turned picture's margin is: nothing to mix, nor to blend.
-    if constexpr (isWide) {
+    if constexpr (isWiderThanATexel) {
         if (blends && ((near[0] | near[1] | near[nextRow] | near[nextRow + 1]) >> 24) == 0) {
             return 0;
         }
     }
     // Each pair read whole, as two reads gathered in memory would stall the one that follows.
     const auto pair = [](const std::uint32_t* left) {
-        if constexpr (isWide) {
+        if constexpr (isWiderThanATexel) {
             return widen(left);
         } else {
             const std::uint32_t both[] = {*left, *left};
@@ -85,9 +85,9 @@ PER_PIXEL Inner clampOutside(const Walk& walk, std::int64_t highU, std::int64_t 
 
 /// Visits the samples of a walk: `inner` those within [0, highU] x [0, highV], and `clamped` the
 /// rest, as `clampOutside` does.
-template <class Inner, class Clamped>
+template <class Unclamped, class Clamped>
 PER_PIXEL void walk(const Walk& walk, std::int64_t highU, std::int64_t highV, std::int64_t edgeU,
-                    std::int64_t edgeV, Inner inner, Clamped clamped) {
+                    std::int64_t edgeV, Unclamped inner, Clamped clamped) {
     const auto [head, tail] = clampOutside(walk, highU, highV, edgeU, edgeV, clamped);
     std::int64_t u = walk.u + head * walk.du;
     std::int64_t v = walk.v + head * walk.dv;
@@ -122,22 +122,24 @@ PER_PIXEL void bilinearTwo(const Picture& picture, std::int64_t u, std::int64_t 
     mixAcross(lefts, rights, across, two);
 }
 
-template <bool isWide>
+template <bool isWiderThanATexel>
 void sampleBilinearOf(const Picture& picture, const Walk& along, std::uint32_t* samples) {
     const auto take = [&](int i, std::int64_t u, std::int64_t v) {
-        samples[i] = bilinear<isWide>(picture.row(static_cast<int>(v >> 16)) + (u >> 16),
-                                      picture.nextRow, static_cast<unsigned>(u >> 8 & 0xFF),
-                                      static_cast<unsigned>(v >> 8 & 0xFF), picture.blends);
+        samples[i] =
+            bilinear<isWiderThanATexel>(picture.row(static_cast<int>(v >> 16)) + (u >> 16),
+                                        picture.nextRow, static_cast<unsigned>(u >> 8 & 0xFF),
+                                        static_cast<unsigned>(v >> 8 & 0xFF), picture.blends);
     };
     const auto takeEdge = [&](int i, std::int64_t u, std::int64_t v) {
         const Between across(u, picture.lastU);
         const Between down(v, picture.lastV);
-        samples[i] = bilinear<isWide>(picture.row(down.texel) + across.texel, picture.nextRow,
-                                      across.toward, down.toward, picture.blends);
+        samples[i] =
+            bilinear<isWiderThanATexel>(picture.row(down.texel) + across.texel, picture.nextRow,
+                                        across.toward, down.toward, picture.blends);
     };
     const std::int64_t highU = std::max<std::int64_t>(0, picture.lastU - 1);
     const std::int64_t highV = std::max<std::int64_t>(0, picture.lastV - 1);
-    if constexpr (isWide) {
+    if constexpr (isWiderThanATexel) {
         const auto [head, tail] =
             clampOutside(along, highU, highV, picture.lastU, picture.lastV, takeEdge);
         const int wide =

@@ -498,10 +498,11 @@ void registerAll() {
         add("still/paused_" + played + "_after_28s", 1, still, played, 28, false);
     }
     add("still/" + std::string(homeScene), 1, still, std::string(homeScene), std::nullopt, false);
-    // Full screen, where little moves: a crab walks across job site 8's page, stones, seeds and
-    // crabs settle on site 5's, the dearest of the pages, and the jellyfish wobbles on site 1's,
-    // the next; it wobbles over the closing showcase too, among crabs and starfish, dearer still;
-    // and the sculpture's outline pulses, or plankton flickers, in view through the pause.
+    // Full screen, where little moves: a crab walks across job site 8's page, a current rolls
+    // stones, seeds and crabs to and fro on site 5's, the dearest of the pages, and the jellyfish
+    // wobbles on site 1's, the next; it wobbles over the closing showcase too, among crabs and
+    // starfish, dearer still; and the sculpture's outline pulses, or plankton flickers, in view
+    // through the pause.
     for (const int site : {8, 5, 1})
         add("quiet/" + jobSiteScene(site), 1, still, jobSiteScene(site), std::nullopt, true);
     add("quiet/" + std::string(closingScene), 1, still, std::string(closingScene), std::nullopt,
