@@ -169,7 +169,9 @@ LevelSetup readLevelFile(const Path& file, const LevelVocabulary& vocabulary,
 }
 
 Vec2 readPlace(Fields& fields) {
-    return readPlaceWithin(fields, reach, "within 400 of the walls, the floor and the surface");
+    static const std::string within = "within " + std::to_string(static_cast<int>(reachBeyond)) +
+                                      " of the walls, the floor and the surface";
+    return readPlaceWithin(fields, reach, within);
 }
 
 Vec2 readPlaceInWater(Fields& fields, const LevelSetup& setup) {

@@ -27,7 +27,7 @@ public:
     void updateBubbleShot() override;
     void updateJobProgress() override;
 
-    /// Ends the ticks for good, and zooms out to the level's fixed view.
+    /// Where the level has a fixed view: ends the ticks for good, and zooms out to it.
     void setView() override;
 
     // The buttons of the HUD and the overlays.

@@ -4,7 +4,8 @@
 
 namespace gullywump {
 
-/// What lies wholly outside this is hidden. Levels are five screens wide.
+/// An object whose origin, and the box of its size about its origin, both lie outside this is
+/// hidden. Levels are five screens wide.
 constexpr Box cullingArea = screenArea.grownBy(40);
 
 }  // namespace gullywump

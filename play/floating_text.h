@@ -19,7 +19,8 @@ struct TextParameters {
 GameObject& newTextFade(GameScreen& screen, const TextParameters& parameters);
 
 /// Lines separated by "|", from the point downwards: a caption. It comes up wholly on the screen,
-/// moved sideways if need be, and an older caption in its way moves clear at once and fades.
+/// moved sideways or up and down if need be, and an older caption in its way moves clear at once
+/// and fades.
 GameObject& newMultiLineText(GameScreen& screen, const TextParameters& parameters);
 
 /// Words in the water as the player sees them.

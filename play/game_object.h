@@ -29,7 +29,8 @@ struct Identity {
 };
 
 /// Every child of the game screen: actors and their limbs, props, and passing effects.
-/// None is removed directly. It is flagged, and the game screen sweeps it up.
+/// Actors and props are not removed directly: they are flagged, and the game screen sweeps them
+/// up. Only decals and glows, which have no limbs, remove themselves.
 class GameObject : public PhysicsNode {
 public:
     GameObject(GameScreen& screen, const Identity& identity);
@@ -48,7 +49,8 @@ public:
     Handle<Pivot> stickyJoint;  ///< Its grip on something else.
     Handle<Pivot> myJoint;      ///< What pins a limb to the body that it hangs from.
 
-    /// With true, also releases its listeners and flags its limbs.
+    /// With true, also releases its listeners and flags its limbs. With false, only the flag is
+    /// cleared: what true released stays released.
     virtual void setRemovalFlag(bool flag);
     virtual void cleanupListeners();
 

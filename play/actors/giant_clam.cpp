@@ -46,6 +46,7 @@ GameObject& addShell(GameObject& base, const ShellPlan& plan) {
 }  // namespace
 
 GiantClam::GiantClam(GameScreen& screen, Vec2 at)
+    // Unnamed, it takes an urchin's name, as it always has.
     : GameObject(screen, {ActorType::dormatclam, at, "urchin"}), shutTime(random(75, 500)) {
     showPicture("clambase.png");
     addBody({BodyType::static_, baseOutline, clamMaterial, itemGroup});

@@ -7,7 +7,8 @@
 
 namespace gullywump {
 
-enum class Saying { Mad, GetEm, Coral, Fart };
+enum class Saying { Mad, GetEm, Coral, Fart };  // Fart last, as sayingKinds counts from it.
+constexpr std::size_t sayingKinds = static_cast<std::size_t>(Saying::Fart) + 1;
 
 /// What the hero says. Each kind of remark goes round its own list of lines, and a remark that
 /// would talk over the last one is dropped.
@@ -36,7 +37,7 @@ private:
     bool speak(const Sound& line, Milliseconds breath);
 
     App& app_;
-    std::array<Sayings, 4> remarks_;  // By Saying.
+    std::array<Sayings, sayingKinds> remarks_;  // By Saying, in its order.
     Sayings final_;
     bool canTalk_ = true;
 };
