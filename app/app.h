@@ -24,7 +24,8 @@ struct Services {
     Adverts& adverts;
 };
 
-/// Everything that outlives a scene. There are no globals: two games can live in one process.
+/// Everything that outlives a scene. It holds all that the game keeps, so two games can live in
+/// one process; the painter's switch for its wider lanes is the one global.
 struct App : Tracked {
     App(Engine& engine, Configuration configuration, Services services, SceneRegistry registry);
 

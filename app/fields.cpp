@@ -36,7 +36,10 @@ struct Kind<int> {
 
 template <>
 struct Kind<float> {
-    static std::string name() { return "a number from -10000 to 10000"; }
+    static std::string name() {
+        const auto bound = std::to_string(static_cast<int>(largestNumber));
+        return "a number from -" + bound + " to " + bound;
+    }
     static std::optional<float> from(const toml::node& node) {
         const auto number = node.is_number() ? node.value<double>() : std::nullopt;
         if (number && std::abs(*number) <= largestNumber) return static_cast<float>(*number);

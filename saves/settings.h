@@ -134,7 +134,7 @@ private:
     SettingRows copied_;
     /// It is there but cannot be read, so it may hold more than the game knows.
     bool isCopyUnreadable_ = false;
-    /// The disk holds less than `copied_`, or a damaged copy.
+    /// A write of the copy failed: the disk holds less than the game knows, or a damaged copy.
     bool isCopyStale_ = false;
 };
 

@@ -39,7 +39,6 @@ constexpr std::uint64_t mostPages = std::uint64_t{1} << 24;
 constexpr std::uint64_t pageSizeTrial = std::uint64_t{4} << 20;
 /// Far more than the game ever stores in one row.
 constexpr std::uint64_t largestRow = std::uint64_t{16} << 20;
-constexpr std::size_t longestName = 50;
 /// A cell takes at least this much of its page, and bytes too few for a free block are counted
 /// as fragments, so the highest cell of a sound page ends no further than this from its end.
 constexpr std::size_t smallestCell = 4;
@@ -444,7 +443,8 @@ std::optional<FoundRow> settingIn(const std::vector<StoredField>& fields, const 
     };
     const StoredField* name = at(columns.name);
     const StoredField* type = at(columns.type);
-    if (!name || name->kind != StoredField::Kind::text || charactersIn(name->bytes) > longestName)
+    if (!name || name->kind != StoredField::Kind::text ||
+        charactersIn(name->bytes) > longestStoreName)
         return std::nullopt;
     if (!type || type->kind != StoredField::Kind::text || charactersIn(type->bytes) != 1)
         return std::nullopt;
@@ -466,8 +466,6 @@ class PageReader {
 public:
     explicit PageReader(StoreFile& file, const Layout& layout)
         : file_(file), layout_(layout), visited_(layout_.pages + 1) {}
-
-    std::uint64_t pages() const { return layout_.pages; }
 
     /// The usable part of a page, or nothing if it is not all in the file.
     std::optional<Bytes> page(std::uint64_t number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace gullywump {
@@ -10,6 +11,9 @@ constexpr std::string_view storeTable = "tb_settings";
 constexpr const char* createStoreTable =
     "CREATE TABLE IF NOT EXISTS tb_settings (name VARCHAR(50) PRIMARY KEY, type CHAR(1), "
     "value_string TEXT, value_number NUMERIC)";
+/// The longest name, in characters, of the statement's VARCHAR(50). SQLite keeps a longer one all
+/// the same, but the salvage takes it for damage, so no key may be longer.
+constexpr std::size_t longestStoreName = 50;
 /// The index that SQLite makes for the key: the name and the row that holds it.
 constexpr std::string_view storeKeyIndex = "sqlite_autoindex_tb_settings_1";
 

@@ -43,8 +43,9 @@ std::optional<std::string> readFile(const Path& file);
 /// turn. A folder that has gone is made again. Drafts of the file that ended runs left are removed.
 [[nodiscard]] bool replaceFile(const Path& file, std::string_view content);
 
-/// As `replaceFile`, with what `update` makes of what the file holds now: nothing where it is
-/// missing or holds more than `mostBytes`. One that cannot be read is left as it is, and false
+/// As `replaceFile`, with what `update` makes of what the file holds now: nothing where it holds
+/// more than `mostBytes`, and an empty text where it was missing, as it is then made to hold the
+/// lock. One that cannot be read is left as it is, and false
 /// returned. Another copy of the game updating it at the same time waits its turn, a second at
 /// most, and then builds on what this one wrote.
 [[nodiscard]] bool updateFile(

@@ -23,8 +23,11 @@ namespace gullywump {
 /// cut short goes back with its group to where it was, and searches again in the next step.
 class EscapeGuard {
 public:
-    /// Until the next step is over, leaves this body to Box2D: it was put there on purpose, or has
-    /// just been made.
+    /// Until the next step is over, leaves this body to Box2D should the step leave it deep in
+    /// something solid: it was put there on purpose, or has just been made. Nor is it counted
+    /// among what another body lay in before the step, so one that it was put over, as a coral
+    /// grows over the hero, is brought out. Carried across the bounds of the play field, it is
+    /// brought back all the same.
     void placedByHand(const b2Body& body) { placedByHand_.insert(&body); }
 
     /// For the walls, floor and surface of the play field.

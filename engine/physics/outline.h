@@ -21,6 +21,8 @@ public:
     constexpr const T* end() const { return items_.data() + size_; }
     constexpr std::size_t size() const { return size_; }
 
+    static constexpr std::size_t limit = Limit;
+
 private:
     std::array<T, Limit> items_{};
     std::size_t size_ = 0;

@@ -29,6 +29,7 @@ void addFixtures(b2Body& body, const BodyDefinition& definition) {
         fixture.shape = &shape;
         body.CreateFixture(&fixture);
     }
+    static_assert(Polygon::limit <= b2_maxPolygonVertices, "more corners than Box2D takes");
     for (const Polygon& corners : definition.outline.polygons) {
         std::array<b2Vec2, b2_maxPolygonVertices> vertices{};
         std::ranges::transform(corners, vertices.begin(), toMetres);
