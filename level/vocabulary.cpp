@@ -180,6 +180,8 @@ Bulk bulkOf(const std::string& kind, Fields& fields) {
         {"newStairs", {BodyType::static_, true}},     {"newBlock", {BodyType::static_, true}}};
     if (large.contains(kind)) return Bulk::large;
     if (moving.contains(kind)) return Bulk::moving;
+    // A blade with a body swings; one without is only a picture.
+    if (kind == "newSeaWeed") return fields.flag("isPhysical") ? Bulk::moving : Bulk::scenery;
     const auto usual = byType.find(kind);
     if (usual == byType.end() || readPropType(fields, usual->second.type) != BodyType::dynamic) {
         return Bulk::scenery;

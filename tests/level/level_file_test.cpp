@@ -3,6 +3,7 @@
 #include "app/fields.h"
 #include "app/scene_names.h"
 #include "sites/vocabulary.h"
+#include "tests/play/open_sea.h"
 #include "tests/support/data_faults.h"
 #include "tests/support/shortcuts.h"
 
@@ -99,6 +100,46 @@ TEST(LevelFile, AFaultIsRefusedWithItsFileLineAndReason) {
     const Path captionFolder = findDataFolder() / "sites/captions";
     expectEachRefused(soundLevel, faults,
                       [&](const Path& file) { readLevelFile(file, vocabulary, captionFolder); });
+}
+
+// The crowd bounds count as moving just the placements that make a body that moves: each kind whose
+// body its keys choose, read with its usual body and with the others.
+TEST(LevelFile, CountsAsMovingJustThePlacementsThatMakeAMovingBody) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "kinds.toml";
+    const LevelVocabulary vocabulary = fullVocabulary(findDataFolder());
+    const std::string kinds[] = {"newSeed",     "newTwig",   "newLog",        "newRock",
+                                 "newBarnacle", "newPillar", "newHalfPillar", "newRoof",
+                                 "newStairs",   "newBlock"};
+    std::vector<std::string> placements;
+    for (const std::string& kind : kinds) {
+        for (const std::string ptype : {"", ", ptype = \"dynamic\"", ", ptype = \"static\""})
+            placements.push_back("make = \"" + kind + "\"" + ptype);
+    }
+    placements.insert(placements.end(),
+                      {R"(make = "newSeaWeed")", R"(make = "newSeaWeed", isPhysical = true)",
+                       R"(make = "newUrchin")", R"(make = "newPlankton")"});
+    std::string crowd;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        crowd += "{ " + placements[i] + ", x = " + std::to_string(static_cast<int>(i) * 60 - 1200) +
+                 ", y = 300 },\n";
+    }
+    std::string text(soundLevel);
+    std::ofstream(file) << text.replace(text.find("#placement"), 10, crowd);
+    const LevelSetup setup = readLevelFile(file, vocabulary, findDataFolder() / "sites/captions");
+
+    OpenSea sea;
+    const auto movingBodies = [&] {
+        return std::ranges::count_if(sea.screen().objects(), [](const GameObject& object) {
+            return object.body() != nullptr && object.body()->type == BodyType::dynamic;
+        });
+    };
+    for (const Placement& placement : setup.placements | std::views::drop(4)) {
+        const auto before = movingBodies();
+        placement.place(sea.screen());
+        EXPECT_EQ(movingBodies() > before, placement.bulk != Bulk::scenery)
+            << placements[&placement - &setup.placements[4]];
+    }
 }
 
 TEST(LevelFile, HoldsAtMostSoManyPlacements) {
