@@ -274,19 +274,23 @@ bool isTreeKind(std::uint8_t kind) {
     return isInterior(kind) || kind == indexLeaf || kind == tableLeaf;
 }
 
+/// The two families of b-tree: a table's, whose leaves hold its rows, and an index's.
+enum class Tree { table, index };
+
 /// A b-tree page, of the family that is asked for if any. Its kind and content start are
 /// claims too: where they do not read whole, another kind of the family, or cells anywhere past
 /// the pointers, may read better.
 std::optional<TreePage> treePage(StoredBytes page, std::size_t headerAt,
-                                 std::optional<bool> ofTable = std::nullopt) {
+                                 std::optional<Tree> family = std::nullopt) {
     if (headerAt + 8 > page.size()) return std::nullopt;
     const std::uint8_t claimed = page[headerAt];
     std::vector<std::uint8_t> kinds;
-    if (isTreeKind(claimed) && ofTable.value_or(isTable(claimed)) == isTable(claimed))
+    if (isTreeKind(claimed) && (!family || (*family == Tree::table) == isTable(claimed)))
         kinds.push_back(claimed);
-    if (ofTable) {
-        for (const std::uint8_t kind : *ofTable ? std::array{tableLeaf, tableInterior}
-                                                : std::array{indexLeaf, indexInterior}) {
+    if (family) {
+        for (const std::uint8_t kind : *family == Tree::table
+                                           ? std::array{tableLeaf, tableInterior}
+                                           : std::array{indexLeaf, indexInterior}) {
             if (kind != claimed) kinds.push_back(kind);
         }
     }
@@ -495,7 +499,7 @@ public:
     /// Calls `visit` with each page of the b-tree that has its root at `root`, claiming each;
     /// answers whether the whole tree was found, every page of it whole and of its kind.
     template <class Visit>
-    bool walkTree(std::uint64_t root, bool ofTable, const Visit& visit) {
+    bool walkTree(std::uint64_t root, Tree family, const Visit& visit) {
         std::vector<std::uint64_t> waiting;
         if (!claimIfUnvisited(root)) return false;
         waiting.push_back(root);
@@ -504,8 +508,7 @@ public:
             const std::uint64_t number = waiting.back();
             waiting.pop_back();
             const auto bytes = page(number);
-            const auto tree =
-                bytes ? treePage(*bytes, treeHeaderAt(number), ofTable) : std::nullopt;
+            const auto tree = bytes ? treePage(*bytes, treeHeaderAt(number), family) : std::nullopt;
             if (!tree) {
                 whole = false;
                 continue;
@@ -764,7 +767,7 @@ std::vector<FoundRow> rowsOf(const std::vector<TableRecord>& records,
 /// The tables and indexes that the schema on page 1 names.
 std::vector<SchemaEntry> schemaOf(PageReader& reader) {
     std::vector<SchemaEntry> schema;
-    reader.walkTree(1, true, [&](StoredBytes bytes, const TreePage& tree) {
+    reader.walkTree(1, Tree::table, [&](StoredBytes bytes, const TreePage& tree) {
         return reader.readRecords(
             bytes, tree, [&](std::int64_t, const std::vector<StoredField>& fields) {
                 const std::string kind = fields.empty() ? "" : readAsText(&fields[0]);
@@ -778,9 +781,14 @@ std::vector<SchemaEntry> schemaOf(PageReader& reader) {
     return schema;
 }
 
-/// A visitor of pages that adds the records of each leaf of the table to `records`, which the
-/// table's tree leads to or not, as `reached` says.
-auto recordsInto(PageReader& reader, std::vector<TableRecord>& records, bool reached) {
+/// Where a leaf of the table was found: down the table's tree, or among the pages that it does
+/// not lead to.
+enum class Found { byTheTree, astray };
+
+/// A visitor of pages that adds the records of each leaf of the table to `records`, found as
+/// `found` says.
+auto recordsInto(PageReader& reader, std::vector<TableRecord>& records, Found found) {
+    const bool reached = found == Found::byTheTree;
     return [&reader, &records, reached](StoredBytes bytes, const TreePage& tree) {
         if (tree.kind != tableLeaf) return true;
         return reader.readRecords(bytes, tree, [&](std::int64_t rowid, const auto& fields) {
@@ -793,7 +801,8 @@ auto recordsInto(PageReader& reader, std::vector<TableRecord>& records, bool rea
 KeyIndex keyIndexAt(PageReader& reader, std::int64_t root) {
     KeyIndex index;
     index.whole = reader.walkTree(
-        static_cast<std::uint64_t>(root), false, [&](StoredBytes bytes, const TreePage& tree) {
+        static_cast<std::uint64_t>(root), Tree::index,
+        [&](StoredBytes bytes, const TreePage& tree) {
             return reader.readRecords(
                 bytes, tree, [&](std::int64_t, const std::vector<StoredField>& fields) {
                     if (fields.size() != 2 || fields[0].kind != StoredField::Kind::text ||
@@ -810,7 +819,8 @@ KeyIndex keyIndexAt(PageReader& reader, std::int64_t root) {
 void claimEveryTree(PageReader& reader, const std::vector<SchemaEntry>& schema) {
     for (const SchemaEntry& entry : schema) {
         if (entry.root > 0) {
-            reader.walkTree(static_cast<std::uint64_t>(entry.root), !entry.isIndex,
+            reader.walkTree(static_cast<std::uint64_t>(entry.root),
+                            entry.isIndex ? Tree::index : Tree::table,
                             [](auto&&...) { return true; });
         }
     }
@@ -838,11 +848,11 @@ std::vector<TableRecord> withLostLeaves(PageReader& reader, std::vector<TableRec
             for (const std::uint64_t leaf : reader.freedBy(bytes)) freed.insert(leaf);
             return;
         }
-        const auto tree = treePage(bytes, PageReader::treeHeaderAt(number), true);
+        const auto tree = treePage(bytes, PageReader::treeHeaderAt(number), Tree::table);
         if (!tree || tree->kind != tableLeaf) return;
         reader.claimIfUnvisited(number);
         strayPages.emplace_back(number, records.size());
-        recordsInto(reader, records, false)(bytes, *tree);
+        recordsInto(reader, records, Found::astray)(bytes, *tree);
     });
     std::vector<TableRecord> current;
     for (std::size_t record = 0, stray = 0; record < records.size(); ++record) {
@@ -862,18 +872,19 @@ SettingRows readSettingsPages(StoreSource& source) {
     PageReader reader(file, *layout);
 
     const std::vector<SchemaEntry> schema = schemaOf(reader);
-    const auto named = [&](bool isIndex, std::string_view name) {
+    const auto named = [&](Tree family, std::string_view name) {
         return std::ranges::find_if(schema, [&](const SchemaEntry& entry) {
-            return entry.isIndex == isIndex && sameName(entry.name, name);
+            return entry.isIndex == (family == Tree::index) && sameName(entry.name, name);
         });
     };
-    const auto ours = named(false, storeTable);
+    const auto ours = named(Tree::table, storeTable);
     std::vector<TableRecord> records;
     const bool treeWhole = ours != schema.end() && ours->root > 0 &&
-                           reader.walkTree(static_cast<std::uint64_t>(ours->root), true,
-                                           recordsInto(reader, records, true));
+                           reader.walkTree(static_cast<std::uint64_t>(ours->root), Tree::table,
+                                           recordsInto(reader, records, Found::byTheTree));
     KeyIndex index;
-    if (const auto keys = named(true, storeKeyIndex); keys != schema.end() && keys->root > 0) {
+    if (const auto keys = named(Tree::index, storeKeyIndex);
+        keys != schema.end() && keys->root > 0) {
         index = keyIndexAt(reader, keys->root);
     }
     claimEveryTree(reader, schema);
