@@ -96,7 +96,7 @@ SDL_Surface* Renderer::canvas() const {
     return window_ != nullptr ? SDL_GetWindowSurface(window_) : picture_;
 }
 
-bool Renderer::submit(bool isWhole) {
+bool Renderer::submit(Repaint repaint) {
     if (target_ != nullptr) {
         drawing_->submit(*target_);
         return true;
@@ -109,7 +109,7 @@ bool Renderer::submit(bool isWhole) {
     changed_->reset(
         bounds, static_cast<long>(mostPaintedInParts * static_cast<double>(bounds.w) * bounds.h));
     // The canvas shows the last frame only if it is the one that was painted, at that size.
-    if (isWhole || surface != paintedOn_ || surface->w != paintedWidth_ ||
+    if (repaint == Repaint::whole || surface != paintedOn_ || surface->w != paintedWidth_ ||
         surface->h != paintedHeight_) {
         changed_->coverAll();
     } else {
@@ -175,7 +175,7 @@ void Renderer::begin(const Transform& view, Colour backdrop, const SDL_Rect* cli
 bool Renderer::finish() {
     isInFrame_ = false;
     bool isNew = mustRedraw_ || !(*drawing_ == *shown_);
-    if (isNew) isNew = submit(mustRedraw_);
+    if (isNew) isNew = submit(mustRedraw_ ? Repaint::whole : Repaint::changes);
     std::swap(drawing_, shown_);
     // Within the last frame's clip, as the target is.
     drawing_->carryOn(*shown_);
@@ -189,7 +189,7 @@ bool Renderer::isSeen(const Box& pixels) const {
 
 void Renderer::drawnOutsideFrame() {
     if (isInFrame_) return;
-    submit();
+    submit(Repaint::whole);
     drawing_->carryOn();
     mustRedraw_ = true;
 }

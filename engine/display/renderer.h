@@ -74,9 +74,11 @@ private:
     bool finish();
     /// `entry` is the texture cache's, and `size` is in units.
     void drawTexture(const auto& entry, Size size, const Transform& toPixels, Colour tint);
-    /// Sends what has been drawn since the last call; where the CPU paints a new frame, only
-    /// where it differs from the one shown, unless `isWhole`. Says whether any pixel may change.
-    bool submit(bool isWhole = true);
+    /// Where the CPU paints a new frame: all of it, or only where it differs from the one shown.
+    enum class Repaint { whole, changes };
+    /// Sends what has been drawn since the last call, painted as `repaint` says. Says whether any
+    /// pixel may change.
+    bool submit(Repaint repaint);
     /// What to paint on, if the CPU paints.
     SDL_Surface* canvas() const;
     /// A stroke through `count` cuts across it, each where it is and the way to its edge.
